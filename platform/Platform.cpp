@@ -1,0 +1,351 @@
+#include "platform/Platform.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+
+// ---------------------------------------------------------------------------
+// Formatting
+
+namespace {
+locale_t CLocale() {
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+}  // namespace
+
+std::string VFormat(const char* fmt, va_list args) {
+    locale_t old = uselocale(CLocale());
+    char buffer[512];
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(buffer, sizeof buffer, fmt, copy);
+    va_end(copy);
+    std::string result;
+    if (n < 0) {
+        result.clear();
+    } else if (static_cast<size_t>(n) < sizeof buffer) {
+        result.assign(buffer, static_cast<size_t>(n));
+    } else {
+        result.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(result.data(), result.size(), fmt, args);
+        result.resize(static_cast<size_t>(n));
+    }
+    uselocale(old);
+    return result;
+}
+
+std::string Format(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string s = VFormat(fmt, args);
+    va_end(args);
+    return s;
+}
+
+std::string UpperCase(const std::string& text) {
+    std::string s = text;
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string LowerCase(const std::string& text) {
+    std::string s = text;
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// String order
+
+namespace {
+
+bool IsIgnored(unsigned char c) { return c == '-' || c == '\''; }
+
+// Primary weight: symbols (by code) < digits < letters (without case) < bytes above 127.
+int PrimaryWeight(unsigned char c) {
+    if (c >= '0' && c <= '9') return 1000 + (c - '0');
+    if (c >= 'a' && c <= 'z') return 2000 + (c - 'a');
+    if (c >= 'A' && c <= 'Z') return 2000 + (c - 'A');
+    if (c >= 128) return 3000 + c;
+    return c;  // other symbols, the underscore among them
+}
+
+// Secondary weight: lower case before upper case.
+int CaseWeight(unsigned char c) { return (c >= 'A' && c <= 'Z') ? 1 : 0; }
+
+}  // namespace
+
+int CompareWordSort(const std::string& a, const std::string& b) {
+    std::string fa, fb;
+    for (unsigned char c : a)
+        if (!IsIgnored(c)) fa.push_back(static_cast<char>(c));
+    for (unsigned char c : b)
+        if (!IsIgnored(c)) fb.push_back(static_cast<char>(c));
+
+    size_t n = std::min(fa.size(), fb.size());
+    for (size_t i = 0; i < n; ++i) {
+        int wa = PrimaryWeight(static_cast<unsigned char>(fa[i]));
+        int wb = PrimaryWeight(static_cast<unsigned char>(fb[i]));
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    if (fa.size() != fb.size()) return fa.size() < fb.size() ? -1 : 1;
+    for (size_t i = 0; i < n; ++i) {
+        int wa = CaseWeight(static_cast<unsigned char>(fa[i]));
+        int wb = CaseWeight(static_cast<unsigned char>(fb[i]));
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    // Equal but for the ignored characters: the text without them first, then
+    // a fixed order by the raw bytes.
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int CompareNoCase(const std::string& a, const std::string& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char ca = static_cast<unsigned char>(a[i]);
+        unsigned char cb = static_cast<unsigned char>(b[i]);
+        if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
+        if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool SameTextNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CompareNoCase(a, b) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Beep
+
+namespace {
+unsigned long g_beeps = 0;
+std::function<void()>& BeepHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void Beep() {
+    ++g_beeps;
+    if (BeepHook()) BeepHook()();
+}
+
+unsigned long BeepCount() { return g_beeps; }
+
+void SetBeepHook(std::function<void()> hook) { BeepHook() = std::move(hook); }
+
+// ---------------------------------------------------------------------------
+// Assertions
+
+namespace {
+AssertionHandler& Handler() {
+    static AssertionHandler handler;
+    return handler;
+}
+}  // namespace
+
+std::string AssertionText(const char* expr, const char* file, int line) {
+    return Format("Assertion failed: %s, file %s, line %d", expr, file, line);
+}
+
+void AssertionFailed(const char* expr, const char* file, int line) {
+    std::string report = AssertionText(expr, file, line);
+    if (Handler()) {
+        Handler()(report);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", report.c_str());
+    std::abort();
+}
+
+AssertionHandler SetAssertionHandler(AssertionHandler handler) {
+    AssertionHandler old = std::move(Handler());
+    Handler() = std::move(handler);
+    return old;
+}
+
+// ---------------------------------------------------------------------------
+// Paths
+
+const char PathDelim = '/';
+
+namespace {
+std::string& ProgramPathOverride() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+std::string ProgramPath() {
+    if (!ProgramPathOverride().empty()) return ProgramPathOverride();
+    std::vector<char> buf(4096);
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0) return std::string();
+    return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+std::string ProgramFolder() { return ExtractFilePath(ProgramPath()); }
+
+void SetProgramPathForTesting(const std::string& fullPath) { ProgramPathOverride() = fullPath; }
+
+std::string ExtractFilePath(const std::string& path) {
+    size_t pos = path.find_last_of(PathDelim);
+    if (pos == std::string::npos) return std::string();
+    return path.substr(0, pos + 1);
+}
+
+std::string ExtractFileName(const std::string& path) {
+    size_t pos = path.find_last_of(PathDelim);
+    return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+    size_t slash = path.find_last_of(PathDelim);
+    size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
+    return path.substr(dot);
+}
+
+std::string ChangeFileExt(const std::string& path, const std::string& ext) {
+    size_t slash = path.find_last_of(PathDelim);
+    size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + ext;
+    return path.substr(0, dot) + ext;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ForceDirectories(const std::string& path) {
+    if (path.empty()) return false;
+    std::string p = path;
+    while (p.size() > 1 && p.back() == PathDelim) p.pop_back();
+    if (DirectoryExists(p)) return true;
+    std::string parent = ExtractFilePath(p);
+    if (!parent.empty() && parent != p && !ForceDirectories(parent)) return false;
+    if (mkdir(p.c_str(), 0777) == 0) return true;
+    return errno == EEXIST && DirectoryExists(p);
+}
+
+bool DeleteFileIfExists(const std::string& path) {
+    if (!FileExists(path)) return true;
+    return unlink(path.c_str()) == 0;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        close(fd);
+        return false;
+    }
+    std::string data;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        data.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    content.swap(data);
+    return true;
+}
+
+namespace {
+long WriteAll(int fd, const void* data, size_t size) {
+    // One write call carries the whole text; the loop only continues after a
+    // partial write, which regular files do not give short of a full disk.
+    const char* p = static_cast<const char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = write(fd, p + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<long>(done);
+}
+}  // namespace
+
+long WriteNewFile(const std::string& path, const void* data, size_t size) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    long written = WriteAll(fd, data, size);
+    if (close(fd) != 0 && written == static_cast<long>(size)) written = static_cast<long>(size) - 1;
+    return written;
+}
+
+long WriteFileAtomically(const std::string& path, const void* data, size_t size) {
+    std::string temp = path + ".tmp~";
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    long written = WriteAll(fd, data, size);
+    bool ok = written == static_cast<long>(size);
+    if (ok && fsync(fd) != 0) ok = false;
+    if (close(fd) != 0) ok = false;
+    if (ok && rename(temp.c_str(), path.c_str()) != 0) {
+        unlink(temp.c_str());
+        return -1;
+    }
+    if (!ok) {
+        unlink(temp.c_str());
+        if (written == static_cast<long>(size)) written = static_cast<long>(size) - 1;
+    }
+    return written;
+}
+
+// ---------------------------------------------------------------------------
+// Clock
+
+namespace {
+bool g_fixedClock = false;
+LocalTime g_fixed{};
+}  // namespace
+
+LocalTime Now() {
+    if (g_fixedClock) return g_fixed;
+    std::time_t t = std::time(nullptr);
+    std::tm tmv{};
+    localtime_r(&t, &tmv);
+    return LocalTime{tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, tmv.tm_hour, tmv.tm_min, tmv.tm_sec};
+}
+
+void SetClockForTesting(const LocalTime* fixed) {
+    g_fixedClock = fixed != nullptr;
+    if (fixed) g_fixed = *fixed;
+}
+
+}  // namespace platform

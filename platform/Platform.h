@@ -1,0 +1,97 @@
+// Small platform layer: everything the program needs of the operating system
+// that is not a window, in one place.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// ---------------------------------------------------------------------------
+// Text formatting. printf rules, always in the C locale (a decimal point,
+// never a comma), whatever locale the process runs in.
+std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string VFormat(const char* fmt, va_list args);
+
+// Upper-cases ASCII letters only.
+std::string UpperCase(const std::string& text);
+std::string LowerCase(const std::string& text);
+
+// ---------------------------------------------------------------------------
+// String order and matching.
+//
+// CompareWordSort orders port names as users expect from a sorted list:
+// first without regard to case, symbols (the underscore among them) before
+// digits before letters, "-" and "'" ignored; only when two texts are equal
+// at that level does lower case come before upper case. Result < 0, 0, > 0.
+int CompareWordSort(const std::string& a, const std::string& b);
+
+// ASCII case-insensitive comparison (FPGA locations, bus base names).
+int CompareNoCase(const std::string& a, const std::string& b);
+bool SameTextNoCase(const std::string& a, const std::string& b);
+
+// ---------------------------------------------------------------------------
+// The system beep. Counts every beep so tests can check them; the front end
+// may hook a real sound to it.
+void Beep();
+unsigned long BeepCount();
+void SetBeepHook(std::function<void()> hook);
+
+// ---------------------------------------------------------------------------
+// Assertion report: "Assertion failed: <expr>, file <source>, line <n>".
+// The handler decides what follows; the default writes the report to stderr
+// and aborts. Code after a failed assertion must still be safe to run,
+// because a handler may return.
+std::string AssertionText(const char* expr, const char* file, int line);
+void AssertionFailed(const char* expr, const char* file, int line);
+using AssertionHandler = std::function<void(const std::string& report)>;
+AssertionHandler SetAssertionHandler(AssertionHandler handler);
+
+// ---------------------------------------------------------------------------
+// Paths. The separator is the platform's ('/').
+extern const char PathDelim;
+
+// The folder of the running executable, with a trailing separator. Tests may
+// point it elsewhere.
+std::string ProgramFolder();
+std::string ProgramPath();  // full path of the executable
+void SetProgramPathForTesting(const std::string& fullPath);
+
+std::string ExtractFilePath(const std::string& path);  // folder, with trailing separator (or "")
+std::string ExtractFileName(const std::string& path);  // name and extension
+std::string ChangeFileExt(const std::string& path, const std::string& ext);  // ext with its dot
+std::string ExtractFileExt(const std::string& path);  // with its dot, or ""
+
+bool FileExists(const std::string& path);       // a regular file (or anything but a folder)
+bool DirectoryExists(const std::string& path);
+bool ForceDirectories(const std::string& path);  // creates every missing parent
+bool DeleteFileIfExists(const std::string& path);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& content);
+
+// Creates (truncates) the file and writes the bytes with one system write.
+// Returns the number of bytes written, or -1 when the file cannot be created.
+long WriteNewFile(const std::string& path, const void* data, size_t size);
+
+// Writes the bytes to a temporary file beside the target and renames it over
+// the target only when every byte is written. Returns the bytes written to the
+// temporary file (-1 when it cannot be created); the target is replaced only
+// when that equals size.
+long WriteFileAtomically(const std::string& path, const void* data, size_t size);
+
+// ---------------------------------------------------------------------------
+// Local time, split.
+struct LocalTime {
+    int Year, Month, Day, Hour, Minute, Second;  // Month 1..12
+};
+LocalTime Now();
+void SetClockForTesting(const LocalTime* fixed);  // null restores the real clock
+
+}  // namespace platform
+
+// Internal invariant check; always compiled in.
+#define QASSERT(expr) \
+    ((expr) ? (void)0 : ::platform::AssertionFailed(#expr, __FILE__, __LINE__))

@@ -1,0 +1,71 @@
+#include "support/TestSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace test_support {
+
+TempDir::TempDir() {
+    std::string base = std::filesystem::temp_directory_path().string() + "/quillon-test-XXXXXX";
+    std::vector<char> buf(base.begin(), base.end());
+    buf.push_back('\0');
+    char* made = mkdtemp(buf.data());
+    m_Path = made ? std::string(made) + "/" : std::string();
+}
+
+TempDir::~TempDir() {
+    if (m_Path.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(m_Path, ec);
+}
+
+MessageRecorder::MessageRecorder() {
+    m_Old = platform::SetMessageHandler([this](platform::MsgType type, platform::MsgButtons buttons,
+                                               const std::string& text) {
+        m_Boxes.push_back(Box{type, buttons, text});
+        if (!m_Answers.empty()) {
+            int answer = m_Answers.front();
+            m_Answers.erase(m_Answers.begin());
+            return answer;
+        }
+        return buttons == platform::MsgButtons::YesNo ? int(platform::mrYes) : int(platform::mrOk);
+    });
+}
+
+MessageRecorder::~MessageRecorder() { platform::SetMessageHandler(std::move(m_Old)); }
+
+std::vector<std::string> MessageRecorder::Texts() const {
+    std::vector<std::string> texts;
+    for (const Box& b : m_Boxes) texts.push_back(b.Text);
+    return texts;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string content;
+    if (!platform::ReadWholeFile(path, content)) throw std::runtime_error("cannot read " + path);
+    return content;
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+    if (platform::WriteNewFile(path, content.data(), content.size()) != static_cast<long>(content.size()))
+        throw std::runtime_error("cannot write " + path);
+}
+
+int RunCommand(const std::string& command, std::string* output) {
+    std::string full = command + " 2>&1";
+    FILE* pipe = popen(full.c_str(), "r");
+    if (!pipe) return -1;
+    std::string text;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) text.append(buf, n);
+    int status = pclose(pipe);
+    if (output) *output = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool HaveTool(const std::string& name) { return RunCommand("command -v " + name + " >/dev/null") == 0; }
+
+}  // namespace test_support
