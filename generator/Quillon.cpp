@@ -1,18 +1,621 @@
 #include "generator/Quillon.h"
 
-#include "model/MainBoard.h"
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <unordered_map>
 
-// Not filled in yet.
-bool TQuillon::Generate(const TMainBoard*, const std::string&) { return false; }
-bool TQuillon::CheckPinNames(const TMainBoard*) { return true; }
-bool TQuillon::WriteQpf(const std::string&) { return false; }
-bool TQuillon::WriteQsf(const TMainBoard*, const std::string&) { return false; }
-bool TQuillon::WriteTopVerilog(const TMainBoard*, const std::string&) { return false; }
-bool TQuillon::ExportVerilogIp(const TMainBoard*, const std::string&) { return true; }
-bool TQuillon::WriteSdc(const TMainBoard*, const std::string&) { return false; }
-bool TQuillon::WriteHtmlReport(const TMainBoard*, const std::string&) { return false; }
-bool TQuillon::ExportResource(const std::string&, const std::string&) { return false; }
-std::string TQuillon::GetSdcBoardClocks(const TMainBoard*) { return std::string(); }
-std::string TQuillon::GetSdcJtagClock(const TMainBoard*) { return std::string(); }
-std::string TQuillon::GetSdcInputDelays(const TMainBoard*) { return std::string(); }
-std::string TQuillon::GetSdcOutputDelays(const TMainBoard*) { return std::string(); }
+#include "generator/FileGenerator.h"
+#include "model/MainBoard.h"
+#include "platform/Messages.h"
+#include "platform/Platform.h"
+#include "platform/Resources.h"
+
+namespace {
+
+const char* const kQuartusVersion = "\"14.1\"";
+
+// The fixed widths of the name fields of the settings records.
+const size_t kMaxPinNameLength = 128;
+
+const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+
+const char* MonthName(int month) { return month >= 1 && month <= 12 ? kMonthNames[month - 1] : ""; }
+
+// The project files are always dated with English month names, whatever the
+// locale the program runs in.
+std::string QpfDateText(const platform::LocalTime& t) {
+    return platform::Format("%02d:%02d:%02d %s %02d, %04d", t.Hour, t.Minute, t.Second, MonthName(t.Month), t.Day,
+                            t.Year);
+}
+
+std::string QsfDateText(const platform::LocalTime& t) {
+    return platform::UpperCase(platform::Format("%02d:%02d:%02d %s %02d,%04d", t.Hour, t.Minute, t.Second,
+                                                MonthName(t.Month), t.Day, t.Year));
+}
+
+// The base name B of a project path: its file name without the extension.
+std::string BaseName(const std::string& path) { return platform::ExtractFileName(platform::ChangeFileExt(path, "")); }
+
+// Writes one whole text with one write over a fresh file. On failure the
+// system's error text (when the system reported one) and then "Failed to create
+// file" are shown.
+bool WriteTextFile(const std::string& path, const std::string& text) {
+    errno = 0;
+    long written = platform::WriteNewFile(path, text.data(), text.size());
+    if (written == static_cast<long>(text.size())) return true;
+    int error = errno;
+    if (written < 0 || error != 0) platform::ShowExceptionBox(std::strerror(error != 0 ? error : EIO));
+    platform::MessageBox(platform::Format("Failed to create file %s", platform::ExtractFileName(path).c_str()),
+                         platform::MsgType::Error, platform::MsgButtons::Ok);
+    return false;
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
+
+// A port name: an identifier (a letter or "_" first, then letters, digits and
+// "_"), optionally followed by one decimal index "[n]" that fits an int.
+// key receives the name as the duplicate check compares it: the base in lower
+// case and the index as a number.
+bool IsPortName(const std::string& name, std::string& key) {
+    size_t n = name.size();
+    size_t baseEnd = n;
+    long long index = -1;
+    if (n > 0 && name[n - 1] == ']') {
+        size_t open = name.rfind('[');
+        if (open == std::string::npos || open + 2 >= n) return false;
+        index = 0;
+        for (size_t i = open + 1; i + 1 < n; ++i) {
+            if (!IsDigit(name[i])) return false;
+            index = index * 10 + (name[i] - '0');
+            if (index > INT_MAX) return false;
+        }
+        baseEnd = open;
+    }
+    if (baseEnd == 0 || IsDigit(name[0])) return false;
+    for (size_t i = 0; i < baseEnd; ++i)
+        if (!IsWordChar(name[i])) return false;
+    key = platform::LowerCase(name.substr(0, baseEnd));
+    if (index >= 0) key += "[" + std::to_string(index) + "]";
+    return true;
+}
+
+bool IsSafeBaseName(const std::string& base) {
+    if (base.empty()) return false;
+    for (char c : base)
+        if (!IsWordChar(c)) return false;
+    return true;
+}
+
+std::string PinPlace(const TConnector* connector, int slot) {
+    return platform::Format("%s, position %d", connector->Name().c_str(), slot + 1);
+}
+
+void RefuseName(const std::string& text) {
+    platform::MessageBox(text, platform::MsgType::Error, platform::MsgButtons::Ok);
+}
+
+bool IsWrittenDirection(u8 direction) {
+    return direction == PIN_DIR_INOUT || direction == PIN_DIR_INPUT || direction == PIN_DIR_OUTPUT;
+}
+
+// Texts of the pin report: "&", "<" and ">" everywhere, and the double quote in
+// attribute values, become character references. Names that hold none of
+// them keep their bytes.
+std::string HtmlText(const std::string& text, bool attribute = false) {
+    if (text.find_first_of(attribute ? "&<>\"" : "&<>") == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"':
+            if (attribute)
+                out += "&quot;";
+            else
+                out += c;
+            break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+std::string HtmlAttribute(const std::string& text) { return HtmlText(text, true); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Driver
+
+bool TQuillon::Generate(const TMainBoard* board, const std::string& qpfPath) {
+    QASSERT(board);
+    if (!board) return false;
+    if (!CheckPinNames(board, qpfPath)) return false;
+    if (!WriteQpf(platform::ChangeFileExt(qpfPath, ".qpf"))) return false;
+    if (!WriteQsf(board, platform::ChangeFileExt(qpfPath, ".qsf"))) return false;
+    if (!WriteTopVerilog(board, platform::ChangeFileExt(qpfPath, ".v"))) return false;
+    if (!ExportVerilogIp(board, platform::ExtractFilePath(qpfPath))) return false;
+    if (!WriteSdc(board, platform::ChangeFileExt(qpfPath, ".sdc"))) return false;
+    return WriteHtmlReport(board, platform::ChangeFileExt(qpfPath, ".htm"));
+}
+
+bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath) {
+    std::string base = BaseName(qpfPath);
+    if (base.empty()) {
+        RefuseName("Project Name cannot be empty.");
+        return false;
+    }
+    if (!IsSafeBaseName(base)) {
+        RefuseName(platform::Format("Project name \"%s\" is not valid: it may hold only letters, digits and \"_\".",
+                                    base.c_str()));
+        return false;
+    }
+
+    struct Place {
+        const TConnector* Connector;
+        int Slot;
+    };
+    std::unordered_map<std::string, Place> seen;
+    for (int c = 0; c < board->ConnectorCount(); ++c) {
+        const TConnector* connector = board->GetConnector(c);
+        for (int slot = 0; slot < connector->PinCount(); ++slot) {
+            const TPin* pin = connector->GetPin(slot);
+            if (!pin || !pin->IsActive()) continue;
+            const std::string& name = pin->Name();
+            if (name.size() > kMaxPinNameLength) {
+                RefuseName(platform::Format("Pin name \"%s\" (%s) is longer than %d characters.", name.c_str(),
+                                            PinPlace(connector, slot).c_str(), static_cast<int>(kMaxPinNameLength)));
+                return false;
+            }
+            std::string key;
+            if (!IsPortName(name, key)) {
+                RefuseName(platform::Format(
+                    "Pin name \"%s\" (%s) is not a valid port name: it must begin with a letter or \"_\", hold only "
+                    "letters, digits and \"_\", and may end in one index such as [0].",
+                    name.c_str(), PinPlace(connector, slot).c_str()));
+                return false;
+            }
+            auto [it, added] = seen.emplace(std::move(key), Place{connector, slot});
+            if (!added) {
+                const TPin* first = it->second.Connector->GetPin(it->second.Slot);
+                RefuseName(platform::Format("Pin name \"%s\" (%s) is already used by pin \"%s\" (%s).", name.c_str(),
+                                            PinPlace(connector, slot).c_str(), first->Name().c_str(),
+                                            PinPlace(it->second.Connector, it->second.Slot).c_str()));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Project file and settings file
+
+bool TQuillon::WriteQpf(const std::string& path) {
+    std::string text;
+    text += platform::Format("DATE = \"%s\"\r\n", QpfDateText(platform::Now()).c_str());
+    text += platform::Format("QUARTUS_VERSION = %s\r\n", kQuartusVersion);
+    text += "\r\n";
+    text += "# Revisions\r\n";
+    text += "\r\n";
+    text += platform::Format("PROJECT_REVISION = \"%s\"", BaseName(path).c_str());
+    text += "\r\n";
+    return WriteTextFile(path, text);
+}
+
+bool TQuillon::WriteQsf(const TMainBoard* board, const std::string& path) {
+    static const char* const kRule = "#============================================================\r\n";
+    static const char* const kGlobal = "set_global_assignment -name";
+
+    std::string text;
+    text.reserve(16384);
+    text += kRule;
+    text += "# Build by Varvel Quillon\r\n";
+    text += kRule;
+    text += "\r\n";
+    text += platform::Format("%s FAMILY \"%s\"\r\n", kGlobal, board->GetFamily().c_str());
+    text += platform::Format("%s DEVICE %s\r\n", kGlobal, board->GetDevice().c_str());
+    text += platform::Format("%s TOP_LEVEL_ENTITY \"%s\"\r\n", kGlobal, BaseName(path).c_str());
+    text += platform::Format("%s ORIGINAL_QUARTUS_VERSION %s\r\n", kGlobal, kQuartusVersion);
+    text += platform::Format("%s LAST_QUARTUS_VERSION %s\r\n", kGlobal, kQuartusVersion);
+    text += platform::Format("%s PROJECT_CREATION_TIME_DATE %s\r\n", kGlobal,
+                             platform::Format("\"%s\"", QsfDateText(platform::Now()).c_str()).c_str());
+    if (!board->GetPackage().empty())
+        text += platform::Format("%s DEVICE_FILTER_PACKAGE %s\r\n", kGlobal, board->GetPackage().c_str());
+    if (board->GetPinCount() > 0)
+        text += platform::Format("%s DEVICE_FILTER_PIN_COUNT %d\r\n", kGlobal, board->GetPinCount());
+    if (!board->GetSpeedGradeText().empty())
+        text += platform::Format("%s DEVICE_FILTER_SPEED_GRADE %s\r\n", kGlobal, board->GetSpeedGradeText().c_str());
+    else if (board->GetSpeedGrade() > 0)
+        text += platform::Format("%s DEVICE_FILTER_SPEED_GRADE %d\r\n", kGlobal, board->GetSpeedGrade());
+    // The name of the file WriteSdc really writes: the same base, ".sdc".
+    text += platform::Format("%s SDC_FILE %s\r\n", kGlobal,
+                             platform::ExtractFileName(platform::ChangeFileExt(path, ".sdc")).c_str());
+    std::string extra = board->GetQsfExtraAssignments();
+    if (!extra.empty()) text += extra;
+
+    for (int c = 0; c < board->ConnectorCount(); ++c) {
+        const TConnector* connector = board->GetConnector(c);
+        if (connector->ActivePinCount() != 0) {
+            text += "\r\n";
+            text += kRule;
+            if (!connector->Description().empty())
+                text += "# " + connector->Name() + ", " + connector->Description() + "\r\n";
+            else
+                text += "# " + connector->Name() + "\r\n";
+            text += kRule;
+        }
+        for (int slot = 0; slot < connector->PinCount(); ++slot) {
+            const TPin* pin = connector->GetPin(slot);
+            if (!pin || !IsWrittenDirection(pin->Direction())) continue;
+            if (!pin->Location().empty())
+                text += "set_location_assignment PIN_" + pin->Location() + " -to " + pin->Name() + "\r\n";
+            text += "set_instance_assignment -name IO_STANDARD \"" + pin->IoStandardText() + "\" -to " + pin->Name() +
+                    "\r\n";
+        }
+    }
+
+    text += "\r\n";
+    text += kRule;
+    text += "# End of pin assignments by Varvel Quillon\r\n";
+    text += kRule;
+    text += "\r\n";
+    return WriteTextFile(path, text);
+}
+
+// ---------------------------------------------------------------------------
+// Top-level Verilog
+
+bool TQuillon::WriteTopVerilog(const TMainBoard* board, const std::string& path) {
+    static const char* const kRule = "//=======================================================\r\n";
+
+    bool ok = true;
+    std::string ports = board->GetPortList(&ok);
+    if (!ok) return false;  // the port list has reported why
+
+    std::string text;
+    text.reserve(ports.size() + 1024);
+    text += "\r\n";
+    text += kRule;
+    text += "//  This code is generated by Varvel Quillon\r\n";
+    text += kRule;
+    text += "\r\n";
+    text += "module " + BaseName(path) + "(\r\n";
+    text += ports;
+    text += ");\r\n\r\n";
+    text += "\r\n\r\n";
+    text += kRule;
+    text += "//  REG/WIRE declarations\r\n";
+    text += kRule;
+    text += "\r\n\r\n";
+    text += "\r\n\r\n";
+    text += kRule;
+    text += "//  Structural coding\r\n";
+    text += kRule;
+    text += "\r\n\r\n";
+    text += board->GetVerilogExtra();
+    text += "\r\nendmodule\r\n";
+    return WriteTextFile(path, text);
+}
+
+// ---------------------------------------------------------------------------
+// Verilog IP export
+
+bool TQuillon::ExportVerilogIp(const TMainBoard* board, const std::string& folder) {
+    static const char* const kSi570Files[] = {"si570_controller.v", "clock_divider.v",      "edge_detector.v",
+                                              "i2c_bus_controller.v", "i2c_controller.v", "i2c_reg_controller.v",
+                                              "initial_config.v"};
+
+    const u8 id = board->BoardId();
+    bool ok = true;
+
+    // External PLL controller.
+    bool extPll = id == MAINBOARD_NELLOX_X1 || id == MAINBOARD_STRELK;
+    if (id == MAINBOARD_ULVARAN)
+        extPll = !(board->m_UlvaranConfig.nCdcm61004Index == 1 && board->m_UlvaranConfig.nCdcm61001Index == 1);
+    if (extPll) ok = ExportResource(folder + "EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG");
+
+    // Si570 controller.
+    if (ok) {
+        int si570 = 0;
+        if (id == MAINBOARD_VESSAMOR) si570 = board->m_VessamorConfig.nSi570Index;
+        if (id == MAINBOARD_ULVARAN) si570 = board->m_UlvaranConfig.nSi570Index;
+        if (id == MAINBOARD_TUSVOR) si570 = board->m_TusvorConfig.nSi570Index;
+        if (si570 != 0) {
+            for (const char* file : kSi570Files) {
+                // The resource is the file name with ".v" replaced by "_verilog".
+                std::string resource = platform::ChangeFileExt(file, "") + "_verilog";
+                ok = ExportResource(folder + file, resource);
+                if (!ok) break;
+            }
+        }
+    }
+
+    // CDCM61004 configurator.
+    if (ok) {
+        int cdcm = 0;
+        if (id == MAINBOARD_VESSAMOR) cdcm = board->m_VessamorConfig.nCdcm61004Index;
+        if (id == MAINBOARD_TUSVOR) cdcm = board->m_TusvorConfig.nCdcm61004Index;
+        if (cdcm != 0) ok = ExportResource(folder + "CDCM6100x_Config.v", "cdcm6100x_config_verilog");
+    }
+
+    // Hollent's controller.
+    if (ok && id == MAINBOARD_HOLLENT && board->m_HollentConfig.bExtPLL != 0)
+        ok = ExportResource(folder + "Hollent_EXT_PLL_CTRL.v", "Hollent_EXT_PLL_CTRL");
+
+    if (!ok) platform::MessageBox("Failed to export verilog IP", platform::MsgType::Error, platform::MsgButtons::Ok);
+    return ok;
+}
+
+bool TQuillon::ExportResource(const std::string& path, const std::string& resourceName) {
+    // A failure to delete is not reported: the write then fails.
+    platform::DeleteFileIfExists(path);
+    const platform::Resource* resource = platform::FindResource(resourceName);
+    if (!resource) return false;
+    return platform::WriteNewFile(path, resource->Data, resource->Size) == static_cast<long>(resource->Size);
+}
+
+// ---------------------------------------------------------------------------
+// Timing constraints
+
+namespace {
+
+std::string SdcSection(const char* title) {
+    static const char* const kRule = "#**************************************************************\r\n";
+    std::string s = kRule;
+    s += "# ";
+    s += title;
+    s += "\r\n";
+    s += kRule;
+    return s;
+}
+
+const char* const kE3 = "\r\n\r\n\r\n";
+
+const char* const kSdcVga =
+    "# VGA : 640x480@60Hz\r\n"
+    "#create_clock -period \"25.18 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
+    "# VGA : 800x600@60Hz\r\n"
+    "#create_clock -period \"40.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
+    "# VGA : 1024x768@60Hz\r\n"
+    "#create_clock -period \"65.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
+    "# VGA : 1280x1024@60Hz\r\n"
+    "create_clock -period \"108.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n";
+
+const char* const kSdcAudio =
+    "# AUDIO : 48kHz 384fs 32-bit data\r\n"
+    "create_clock -period \"18.432 MHz\" -name clk_audxck [get_ports AUD_XCK]\r\n"
+    "create_clock -period \"1.536 MHz\" -name clk_audbck [get_ports AUD_BCLK]\r\n";
+
+const char* const kSdcVideo = "create_clock -period \"27 MHz\"  -name tv_27m [get_ports TD_CLK27]\r\n";
+
+const char* const kSdcSdram = "create_clock -period \"100 MHz\" -name clk_dram [get_ports DRAM_CLK]\r\n";
+
+}  // namespace
+
+bool TQuillon::WriteSdc(const TMainBoard* board, const std::string& path) {
+    std::string text;
+    text.reserve(8192);
+    text += "#**************************************************************\r\n";
+    text += "# This .sdc file is created by Varvel Tool.\r\n";
+    text += "# Users are recommended to modify this file to match users logic.\r\n";
+    text += "#**************************************************************\r\n";
+    text += "\r\n";
+    text += SdcSection("Create Clock");
+    // One clock per active clock pin.
+    for (int c = 0; c < board->ConnectorCount(); ++c) {
+        const TConnector* connector = board->GetConnector(c);
+        for (int slot = 0; slot < connector->PinCount(); ++slot) {
+            const TPin* pin = connector->GetPin(slot);
+            if (!pin || !pin->IsActive() || pin->IsClock() != 1) continue;
+            if (!pin->ClockPeriodText().empty())
+                text += platform::Format("create_clock -period \"%s\" [get_ports %s]\r\n",
+                                         pin->ClockPeriodText().c_str(), pin->Name().c_str());
+            else if (pin->ClockPeriod() != 0)
+                text += platform::Format("create_clock -period %.3fns [get_ports %s]\r\n",
+                                         static_cast<double>(pin->ClockPeriod()), pin->Name().c_str());
+        }
+    }
+    text += "\r\n";
+    text += GetSdcBoardClocks(board);
+    text += GetSdcJtagClock(board);
+    text += SdcSection("Create Generated Clock") + "derive_pll_clocks\r\n" + kE3;
+    text += SdcSection("Set Clock Latency") + kE3;
+    text += SdcSection("Set Clock Uncertainty") + "derive_clock_uncertainty\r\n" + kE3;
+    text += SdcSection("Set Input Delay") + GetSdcInputDelays(board) + kE3;
+    text += SdcSection("Set Output Delay") + GetSdcOutputDelays(board) + kE3;
+    text += SdcSection("Set Clock Groups") + kE3;
+    text += SdcSection("Set False Path") + kE3;
+    text += SdcSection("Set Multicycle Path") + kE3;
+    text += SdcSection("Set Maximum Delay") + kE3;
+    text += SdcSection("Set Minimum Delay") + kE3;
+    text += SdcSection("Set Input Transition") + kE3;
+    text += SdcSection("Set Load") + kE3;
+    return WriteTextFile(path, text);
+}
+
+std::string TQuillon::GetSdcBoardClocks(const TMainBoard* board) {
+    std::string text;
+    switch (board->BoardId()) {
+    case MAINBOARD_ABRISK: {
+        const ABRISK_CONFIG& cfg = board->m_AbriskConfig;
+        if (cfg.bVideoIn) text += kSdcVideo;
+        if (cfg.bSDRAM) text += kSdcSdram;
+        if (cfg.bAudio) text += kSdcAudio;
+        if (cfg.bVGA) text += kSdcVga;
+        break;
+    }
+    case MAINBOARD_BELVARN: {
+        const BELVARN_CONFIG& cfg = board->m_BelvarnConfig;
+        if (cfg.bVideoIn) text += kSdcVideo;
+        if (cfg.bAudio) text += kSdcAudio;
+        if (cfg.bVGA) text += kSdcVga;
+        break;
+    }
+    case MAINBOARD_CORVALE:
+        if (board->m_CorvaleConfig.bVGA) text += kSdcVga;
+        break;
+    default: break;
+    }
+    if (!text.empty()) text += "\r\n";
+    return text;
+}
+
+std::string TQuillon::GetSdcJtagClock(const TMainBoard* board) {
+    switch (board->BoardId()) {
+    case MAINBOARD_ABRISK:
+    case MAINBOARD_BELVARN:
+    case MAINBOARD_ELVERIN:
+    case MAINBOARD_ELVERIN_HDMI:
+        return "# for enhancing USB BlasterII to be reliable, 25MHz\r\n"
+               "create_clock -name {altera_reserved_tck} -period 40 {altera_reserved_tck}\r\n"
+               "set_input_delay -clock altera_reserved_tck -clock_fall 3 [get_ports altera_reserved_tdi]\r\n"
+               "set_input_delay -clock altera_reserved_tck -clock_fall 3 [get_ports altera_reserved_tms]\r\n"
+               "set_output_delay -clock altera_reserved_tck 3 [get_ports altera_reserved_tdo]\r\n"
+               "\r\n";
+    default: return std::string();
+    }
+}
+
+std::string TQuillon::GetSdcInputDelays(const TMainBoard* board) {
+    if (board->BoardId() != MAINBOARD_ABRISK) return std::string();
+    const ABRISK_CONFIG& cfg = board->m_AbriskConfig;
+    std::string text;
+    if (cfg.bSDRAM || cfg.bVideoIn) text += "# Board Delay (Data) + Propagation Delay - Board Delay (Clock)\r\n";
+    if (cfg.bSDRAM)
+        text +=
+            "set_input_delay -max -clock clk_dram -0.048 [get_ports DRAM_DQ*]\r\n"
+            "set_input_delay -min -clock clk_dram -0.057 [get_ports DRAM_DQ*]\r\n"
+            "\r\n";
+    if (cfg.bVideoIn)
+        text +=
+            "set_input_delay -max -clock tv_27m 3.508 -clock_fall [get_ports TD_DATA*]\r\n"
+            "set_input_delay -min -clock tv_27m -2.539 -clock_fall [get_ports TD_DATA*]\r\n"
+            "set_input_delay -max -clock tv_27m 3.654 -clock_fall [get_ports TD_HS]\r\n"
+            "set_input_delay -min -clock tv_27m -2.454 -clock_fall [get_ports TD_HS]\r\n"
+            "set_input_delay -max -clock tv_27m 3.652 -clock_fall [get_ports TD_VS]\r\n"
+            "set_input_delay -min -clock tv_27m -2.456 -clock_fall [get_ports TD_VS]\r\n"
+            "\r\n";
+    return text;
+}
+
+std::string TQuillon::GetSdcOutputDelays(const TMainBoard* board) {
+    if (board->BoardId() != MAINBOARD_ABRISK) return std::string();
+    const ABRISK_CONFIG& cfg = board->m_AbriskConfig;
+    std::string text;
+    if (cfg.bSDRAM || cfg.bVGA)
+        text +=
+            "# max : Board Delay (Data) - Board Delay (Clock) + tsu (External Device)\r\n"
+            "# min : Board Delay (Data) - Board Delay (Clock) - th (External Device)\r\n";
+    if (cfg.bSDRAM)
+        text +=
+            "set_output_delay -max -clock clk_dram 1.452  [get_ports DRAM_DQ*]\r\n"
+            "set_output_delay -min -clock clk_dram -0.857 [get_ports DRAM_DQ*]\r\n"
+            "set_output_delay -max -clock clk_dram 1.531 [get_ports DRAM_ADDR*]\r\n"
+            "set_output_delay -min -clock clk_dram -0.805 [get_ports DRAM_ADDR*]\r\n"
+            "set_output_delay -max -clock clk_dram 1.533  [get_ports DRAM_*DQM]\r\n"
+            "set_output_delay -min -clock clk_dram -0.805 [get_ports DRAM_*DQM]\r\n"
+            "set_output_delay -max -clock clk_dram 1.510  [get_ports DRAM_BA*]\r\n"
+            "set_output_delay -min -clock clk_dram -0.800 [get_ports DRAM_BA*]\r\n"
+            "set_output_delay -max -clock clk_dram 1.520  [get_ports DRAM_RAS_N]\r\n"
+            "set_output_delay -min -clock clk_dram -0.780 [get_ports DRAM_RAS_N]\r\n"
+            "set_output_delay -max -clock clk_dram 1.5000  [get_ports DRAM_CAS_N]\r\n"
+            "set_output_delay -min -clock clk_dram -0.800 [get_ports DRAM_CAS_N]\r\n"
+            "set_output_delay -max -clock clk_dram 1.545 [get_ports DRAM_WE_N]\r\n"
+            "set_output_delay -min -clock clk_dram -0.755 [get_ports DRAM_WE_N]\r\n"
+            "set_output_delay -max -clock clk_dram 1.496  [get_ports DRAM_CKE]\r\n"
+            "set_output_delay -min -clock clk_dram -0.804 [get_ports DRAM_CKE]\r\n"
+            "set_output_delay -max -clock clk_dram 1.508  [get_ports DRAM_CS_N]\r\n"
+            "set_output_delay -min -clock clk_dram -0.792 [get_ports DRAM_CS_N]\r\n"
+            "\r\n";
+    if (cfg.bVGA)
+        text +=
+            "set_output_delay -max -clock clk_vga 0.220 [get_ports VGA_R*]\r\n"
+            "set_output_delay -min -clock clk_vga -1.506 [get_ports VGA_R*]\r\n"
+            "set_output_delay -max -clock clk_vga 0.212 [get_ports VGA_G*]\r\n"
+            "set_output_delay -min -clock clk_vga -1.519 [get_ports VGA_G*]\r\n"
+            "set_output_delay -max -clock clk_vga 0.264 [get_ports VGA_B*]\r\n"
+            "set_output_delay -min -clock clk_vga -1.519 [get_ports VGA_B*]\r\n"
+            "set_output_delay -max -clock clk_vga 0.215 [get_ports VGA_BLANK]\r\n"
+            "set_output_delay -min -clock clk_vga -1.485 [get_ports VGA_BLANK]\r\n"
+            "\r\n";
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// HTML pin report
+
+bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path) {
+    static const std::string kLeft = "left";
+    static const std::string kKhaki = "Khaki";
+    static const std::string kNoColor;
+
+    THtmlGenerator html;
+    html.HtmlBegin();
+    html.Heading(HtmlText(platform::Format("%s Configuration", board->GetBoardName().c_str())), 1, "center");
+    html.LineBreak(2);
+
+    html.Heading("Pin Assignments:", 2, kLeft);
+    html.ListBegin(false);
+    for (int c = 0; c < board->ConnectorCount(); ++c) {
+        const std::string& name = board->GetConnector(c)->Name();
+        html.Link(HtmlAttribute(name), html.ListItem(HtmlText(name)));
+        html.LineBreak(1);
+    }
+    html.ListEnd(false);
+    html.LineBreak(3);
+
+    html.Heading("Pin Assignment Table:", 2, kLeft);
+    for (int c = 0; c < board->ConnectorCount(); ++c) {
+        const TConnector* connector = board->GetConnector(c);
+        const bool expansion = connector->Type() != CONNECTOR_NONE;
+        const bool otherCard = expansion && connector->DaughterType() != connector->Type();
+
+        html.AnchorHeading(HtmlAttribute(connector->Name()), "");
+        html.TableBegin(true, HtmlText(expansion ? connector->Description() : connector->Name()), kLeft);
+        html.LineBreak(2);
+
+        html.RowBegin();
+        html.Cell("Name", kLeft, true, kKhaki);
+        html.Cell("Location", kLeft, true, kKhaki);
+        html.Cell("Direction", kLeft, true, kKhaki);
+        html.Cell("Standard", kLeft, true, kKhaki);
+        if (expansion) {
+            html.Cell(HtmlText(TConnector::TypeName(connector->Type()) + " Pin Index"), kLeft, true, kKhaki);
+            if (otherCard)
+                html.Cell(HtmlText("Daughter " + TConnector::TypeName(connector->DaughterType()) + " Pin Index"),
+                          kLeft, true, kKhaki);
+        }
+        html.RowEnd();
+
+        for (int slot = 0; slot < connector->PinCount(); ++slot) {
+            const TPin* pin = connector->GetPin(slot);
+            if (!pin || !pin->IsActive()) continue;
+            html.RowBegin();
+            html.Cell(HtmlText(pin->Name()), kLeft, false, kNoColor);
+            if (expansion && !pin->Name().empty() && pin->Name()[0] == '$') {
+                html.Cell("-", kLeft, false, kNoColor);
+                html.Cell("-", kLeft, false, kNoColor);
+                html.Cell("-", kLeft, false, kNoColor);
+            } else {
+                html.Cell(HtmlText(pin->Location()), kLeft, false, kNoColor);
+                html.Cell(pin->DirectionText(), kLeft, false, kNoColor);
+                html.Cell(HtmlText(pin->IoStandardText()), kLeft, false, kNoColor);
+            }
+            if (expansion) {
+                html.Cell(std::to_string(slot + 1), kLeft, false, kNoColor);
+                if (otherCard) html.Cell(pin->IndexText(), kLeft, false, kNoColor);
+            }
+            html.RowEnd();
+        }
+        html.TableEnd();
+    }
+    html.HtmlEnd();
+    return html.SaveToFile(platform::ChangeFileExt(path, ".htm"));
+}
