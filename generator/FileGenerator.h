@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdarg>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class FileGenerator {
@@ -26,17 +28,19 @@ public:
     // message is shown here.
     bool SaveToFile(const std::string& path) const;
 
-    // The file as it would be written: the pieces back to back.
-    std::string Text() const;
-    int PieceCount() const { return static_cast<int>(m_Pieces.size()); }
-    const std::string& Piece(int i) const { return m_Pieces[static_cast<size_t>(i)]; }
+    // The file as it will be written: the pieces back to back.
+    const std::string& Text() const { return m_Text; }
+    int PieceCount() const { return static_cast<int>(m_PieceEnds.size()); }
+    std::string Piece(int i) const;
 
 protected:
-    // Appends a piece that is already formatted.
-    void AddPiece(std::string piece) { m_Pieces.push_back(std::move(piece)); }
+    // Appends one piece made of the given parts.
+    void AddPiece(std::initializer_list<std::string_view> parts);
 
 private:
-    std::vector<std::string> m_Pieces;
+    // The pieces are kept back to back in one text, with the end of each.
+    std::string m_Text;
+    std::vector<size_t> m_PieceEnds;
 };
 
 class THtmlGenerator : public FileGenerator {

@@ -105,8 +105,14 @@ bool IsWrittenDirection(u8 direction) {
 // Texts of the pin report: "&", "<" and ">" everywhere, and the double quote in
 // attribute values, become character references. Names that hold none of
 // them keep their bytes.
+bool NeedsEscape(const std::string& text, bool attribute = false) {
+    for (char c : text)
+        if (c == '&' || c == '<' || c == '>' || (attribute && c == '"')) return true;
+    return false;
+}
+
 std::string HtmlText(const std::string& text, bool attribute = false) {
-    if (text.find_first_of(attribute ? "&<>\"" : "&<>") == std::string::npos) return text;
+    if (!NeedsEscape(text, attribute)) return text;
     std::string out;
     out.reserve(text.size() + 16);
     for (char c : text) {
@@ -162,6 +168,9 @@ bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath
         int Slot;
     };
     std::unordered_map<std::string, Place> seen;
+    size_t slots = 0;
+    for (int c = 0; c < board->ConnectorCount(); ++c) slots += size_t(board->GetConnector(c)->PinCount());
+    seen.reserve(slots);
     for (int c = 0; c < board->ConnectorCount(); ++c) {
         const TConnector* connector = board->GetConnector(c);
         for (int slot = 0; slot < connector->PinCount(); ++slot) {
@@ -254,10 +263,18 @@ bool TQuillon::WriteQsf(const TMainBoard* board, const std::string& path) {
         for (int slot = 0; slot < connector->PinCount(); ++slot) {
             const TPin* pin = connector->GetPin(slot);
             if (!pin || !IsWrittenDirection(pin->Direction())) continue;
-            if (!pin->Location().empty())
-                text += "set_location_assignment PIN_" + pin->Location() + " -to " + pin->Name() + "\r\n";
-            text += "set_instance_assignment -name IO_STANDARD \"" + pin->IoStandardText() + "\" -to " + pin->Name() +
-                    "\r\n";
+            if (!pin->Location().empty()) {
+                text += "set_location_assignment PIN_";
+                text += pin->Location();
+                text += " -to ";
+                text += pin->Name();
+                text += "\r\n";
+            }
+            text += "set_instance_assignment -name IO_STANDARD \"";
+            text += pin->IoStandardText();
+            text += "\" -to ";
+            text += pin->Name();
+            text += "\r\n";
         }
     }
 
@@ -556,7 +573,16 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
     static const std::string kKhaki = "Khaki";
     static const std::string kNoColor;
 
+    static const std::string kDash = "-";
+
     THtmlGenerator html;
+    // A data cell; its text escaped only where it needs it.
+    auto cell = [&html](const std::string& text) {
+        if (NeedsEscape(text))
+            html.Cell(HtmlText(text), kLeft, false, kNoColor);
+        else
+            html.Cell(text, kLeft, false, kNoColor);
+    };
     html.HtmlBegin();
     html.Heading(HtmlText(platform::Format("%s Configuration", board->GetBoardName().c_str())), 1, "center");
     html.LineBreak(2);
@@ -598,19 +624,19 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
             const TPin* pin = connector->GetPin(slot);
             if (!pin || !pin->IsActive()) continue;
             html.RowBegin();
-            html.Cell(HtmlText(pin->Name()), kLeft, false, kNoColor);
+            cell(pin->Name());
             if (expansion && !pin->Name().empty() && pin->Name()[0] == '$') {
-                html.Cell("-", kLeft, false, kNoColor);
-                html.Cell("-", kLeft, false, kNoColor);
-                html.Cell("-", kLeft, false, kNoColor);
+                cell(kDash);
+                cell(kDash);
+                cell(kDash);
             } else {
-                html.Cell(HtmlText(pin->Location()), kLeft, false, kNoColor);
-                html.Cell(pin->DirectionText(), kLeft, false, kNoColor);
-                html.Cell(HtmlText(pin->IoStandardText()), kLeft, false, kNoColor);
+                cell(pin->Location());
+                cell(pin->DirectionText());
+                cell(pin->IoStandardText());
             }
             if (expansion) {
-                html.Cell(std::to_string(slot + 1), kLeft, false, kNoColor);
-                if (otherCard) html.Cell(pin->IndexText(), kLeft, false, kNoColor);
+                cell(std::to_string(slot + 1));
+                if (otherCard) cell(pin->IndexText());
             }
             html.RowEnd();
         }

@@ -1,0 +1,364 @@
+// The generation driver: names derived from the project path, the order of the
+// steps, the failure of each step, the pin-name check and the IP export.
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "platform/Resources.h"
+#include "tests/generator/GeneratorTestSupport.h"
+
+using gen_test::BlockWith;
+using gen_test::Exists;
+using test_support::MessageRecorder;
+using test_support::ReadFile;
+using test_support::TempDir;
+
+namespace {
+
+const platform::LocalTime kClock{2015, 3, 3, 9, 5, 7};
+
+// A board with one pin of each direction.
+std::unique_ptr<TMainBoard> TinyBoard(u8 id = MAINBOARD_ELVERIN) {
+    auto board = std::make_unique<TMainBoard>();
+    board->m_BoardId = id;
+    TConnector* c = sample::Group(*board, "IO");
+    c->AddPin(sample::Pin("IN", "A1", PIN_DIR_INPUT));
+    c->AddPin(sample::Pin("OUT[0]", "A2", PIN_DIR_OUTPUT));
+    c->AddPin(sample::Pin("BIDIR", "A3", PIN_DIR_INOUT));
+    return board;
+}
+
+const char* const kProjectExts[] = {".qpf", ".qsf", ".v", ".sdc", ".htm"};
+
+}  // namespace
+
+TEST(GenerateDriver, FileNamesComeFromTheProjectPath) {
+    struct Case {
+        const char* Path;  // relative to the folder
+        const char* Base;  // folder-relative name without extension of every file
+    };
+    const Case cases[] = {
+        {"proj.qpf", "proj"},
+        {"proj", "proj"},              // no extension: appended
+        {"proj.txt", "proj"},          // another extension: replaced
+        {"sub.dir/proj.QPF", "sub.dir/proj"},  // dots in the folder do not count
+        {"9lives.qpf", "9lives"},      // used unchanged, though no identifier
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        ASSERT_TRUE(platform::ForceDirectories(dir / "sub.dir"));
+        MessageRecorder boxes;
+        gen_test::FixedClock clock(kClock);
+        auto board = TinyBoard();
+        TQuillon q;
+        ASSERT_TRUE(q.Generate(board.get(), dir / c.Path)) << c.Path;
+        for (const char* ext : kProjectExts) EXPECT_TRUE(Exists(dir / (std::string(c.Base) + ext))) << c.Path << ext;
+        std::string base = platform::ExtractFileName(c.Base);
+        EXPECT_NE(ReadFile(dir / (std::string(c.Base) + ".qpf")).find("PROJECT_REVISION = \"" + base + "\""),
+                  std::string::npos);
+        std::string qsf = ReadFile(dir / (std::string(c.Base) + ".qsf"));
+        EXPECT_NE(qsf.find("TOP_LEVEL_ENTITY \"" + base + "\""), std::string::npos);
+        EXPECT_NE(qsf.find("SDC_FILE " + base + ".sdc\r\n"), std::string::npos);
+        EXPECT_NE(ReadFile(dir / (std::string(c.Base) + ".v")).find("module " + base + "(\r\n"), std::string::npos);
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
+}
+
+TEST(GenerateDriver, ExistingFilesAreReplacedWhole) {
+    TempDir dir;
+    for (const char* ext : kProjectExts) test_support::WriteFile(dir / (std::string("p") + ext), std::string(70000, '#'));
+    auto board = TinyBoard();
+    TQuillon q;
+    ASSERT_TRUE(q.Generate(board.get(), dir / "p.qpf"));
+    for (const char* ext : kProjectExts) {
+        std::string text = ReadFile(dir / (std::string("p") + ext));
+        EXPECT_LT(text.size(), 20000u) << ext;
+        EXPECT_EQ(text.find("######"), std::string::npos) << ext;
+    }
+}
+
+// Each step fails on a directory standing where its file goes: the files of
+// the earlier steps stay, the later ones are not created, and the boxes are
+// the system's error text and "Failed to create file" (none for the report).
+TEST(GenerateDriver, AFailingStepStopsTheGeneration) {
+    const std::string isDir = std::strerror(EISDIR);
+    struct Case {
+        int Step;  // index into kProjectExts
+        std::vector<std::string> Boxes;
+    };
+    const Case cases[] = {
+        {0, {isDir, "Failed to create file p.qpf"}}, {1, {isDir, "Failed to create file p.qsf"}},
+        {2, {isDir, "Failed to create file p.v"}},   {3, {isDir, "Failed to create file p.sdc"}},
+        {4, {}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        BlockWith(dir / (std::string("p") + kProjectExts[c.Step]));
+        MessageRecorder boxes;
+        auto board = TinyBoard();
+        TQuillon q;
+        EXPECT_FALSE(q.Generate(board.get(), dir / "p.qpf"));
+        EXPECT_EQ(boxes.Texts(), c.Boxes) << kProjectExts[c.Step];
+        for (const auto& box : boxes.Boxes()) EXPECT_EQ(box.Type, platform::MsgType::Error);
+        for (int i = 0; i < 5; ++i) {
+            if (i == c.Step) continue;
+            EXPECT_EQ(Exists(dir / (std::string("p") + kProjectExts[i])), i < c.Step)
+                << "failing " << kProjectExts[c.Step] << ", file " << kProjectExts[i];
+        }
+    }
+}
+
+TEST(GenerateDriver, OlderFilesOfLaterStepsStayUntouched) {
+    TempDir dir;
+    test_support::WriteFile(dir / "p.sdc", "old timing");
+    test_support::WriteFile(dir / "p.htm", "old report");
+    BlockWith(dir / "p.v");
+    MessageRecorder boxes;
+    auto board = TinyBoard();
+    TQuillon q;
+    EXPECT_FALSE(q.Generate(board.get(), dir / "p.qpf"));
+    EXPECT_EQ(ReadFile(dir / "p.sdc"), "old timing");
+    EXPECT_EQ(ReadFile(dir / "p.htm"), "old report");
+}
+
+TEST(GenerateDriver, APortListThatCannotBeBuiltStopsAtTheVerilogFile) {
+    TempDir dir;
+    MessageRecorder boxes;
+    auto board = TinyBoard();
+    TConnector* c = sample::Group(*board, "BUS");
+    c->AddPin(sample::Pin("D[0]", "B1", PIN_DIR_INPUT));
+    c->AddPin(sample::Pin("D[1]", "B2", PIN_DIR_OUTPUT));
+    TQuillon q;
+    EXPECT_FALSE(q.Generate(board.get(), dir / "p.qpf"));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Connector D[1]:1 has an unmathced pin direction"});
+    EXPECT_TRUE(Exists(dir / "p.qpf"));
+    EXPECT_TRUE(Exists(dir / "p.qsf"));
+    EXPECT_FALSE(Exists(dir / "p.v"));
+    EXPECT_FALSE(Exists(dir / "p.sdc"));
+    EXPECT_FALSE(Exists(dir / "p.htm"));
+}
+
+// ---------------------------------------------------------------------------
+// The pin-name check
+
+TEST(GenerateDriver, PinNameCheckRefusesBeforeAnyFile) {
+    struct Case {
+        std::vector<std::pair<std::string, u8>> Pins;  // second connector's pins: name, direction
+        std::string Box;                               // empty: accepted
+    };
+    const std::string tooLong(129, 'A');
+    const std::string longest = std::string(124, 'B') + "[99]";
+    const Case cases[] = {
+        {{{"LED[3]", PIN_DIR_OUTPUT}, {"_x9", PIN_DIR_INPUT}, {"Z[2147483647]", PIN_DIR_INPUT}}, ""},
+        {{{longest, PIN_DIR_INPUT}}, ""},
+        {{{"bad name", PIN_DIR_NONE}, {"", PIN_DIR_NONE}}, ""},  // inactive pins are not looked at
+        {{{"LED[1]", PIN_DIR_OUTPUT}, {"LED[1]", PIN_DIR_OUTPUT}},
+         "Pin name \"LED[1]\" (G, position 2) is already used by pin \"LED[1]\" (G, position 1)."},
+        {{{"in", PIN_DIR_INPUT}},
+         "Pin name \"in\" (G, position 1) is already used by pin \"IN\" (IO, position 1)."},
+        {{{"bidir[7]", PIN_DIR_INPUT}, {"Out[00]", PIN_DIR_INPUT}},
+         "Pin name \"Out[00]\" (G, position 2) is already used by pin \"OUT[0]\" (IO, position 2)."},
+        {{{tooLong, PIN_DIR_INPUT}}, "Pin name \"" + tooLong + "\" (G, position 1) is longer than 128 characters."},
+    };
+    const char* const invalid[] = {"",      "[5]",      "5V",    "A-B",     "A B",    "A[1][2]", "A[1]B",
+                                   "A[x]",  "A[-1]",    "A[]",   "A]",      "A[1",    "A.B",     "\xC3\xA9t\xC3\xA9",
+                                   "A$",    "A[2147483648]", "$NC", "A\"B", "A;B"};
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const char* name : invalid)
+        all.push_back({{{name, PIN_DIR_INOUT}},
+                       "Pin name \"" + std::string(name) +
+                           "\" (G, position 1) is not a valid port name: it must begin with a letter or \"_\", hold "
+                           "only letters, digits and \"_\", and may end in one index such as [0]."});
+    // A placeholder left unmerged: active, without a name.
+    all.push_back({{{"", PIN_DIR_UNSPECIFIED}},
+                   "Pin name \"\" (G, position 1) is not a valid port name: it must begin with a letter or \"_\", "
+                   "hold only letters, digits and \"_\", and may end in one index such as [0]."});
+
+    for (const Case& c : all) {
+        TempDir dir;
+        MessageRecorder boxes;
+        auto board = TinyBoard();
+        TConnector* g = sample::Group(*board, "G");
+        for (const auto& [name, dir_] : c.Pins) g->AddPin(sample::Pin(name, "Q1", dir_));
+        TQuillon q;
+        bool ok = q.Generate(board.get(), dir / "p.qpf");
+        SCOPED_TRACE(c.Pins.front().first);
+        if (c.Box.empty()) {
+            EXPECT_TRUE(ok);
+            EXPECT_TRUE(boxes.Boxes().empty());
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.Box});
+            EXPECT_EQ(boxes.Boxes().at(0).Type, platform::MsgType::Error);
+            EXPECT_FALSE(Exists(dir / "p.qpf"));
+        }
+    }
+}
+
+TEST(GenerateDriver, TheSameCardOnTwoHeadersWithEqualPrefixesIsRefused) {
+    TempDir dir;
+    MessageRecorder boxes;
+    TMainBoard board;
+    board.m_BoardId = MAINBOARD_ELVERIN;
+    sample::Locations loc;
+    for (int h = 0; h < 2; ++h)
+        sample::Master(board, h ? "GPIO_1" : "GPIO_0", "GPIO connect to GPIO Default", CONNECTOR_GPIO40,
+                       CONNECTOR_GPIO40, MASTER_CONN_GPIO_0 + h, 40, sample::GpioCard("GPIO"), "", loc);
+    TQuillon q;
+    EXPECT_FALSE(q.Generate(&board, dir / "p.qpf"));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
+                                 "Pin name \"GPIO[0]\" (GPIO_1, position 1) is already used by pin \"GPIO[0]\" "
+                                 "(GPIO_0, position 1)."});
+    EXPECT_FALSE(Exists(dir / "p.qpf"));
+}
+
+TEST(GenerateDriver, ProjectBaseNameMustBeSafe) {
+    struct Case {
+        const char* File;
+        const char* Box;
+    };
+    const Case cases[] = {
+        {".qpf", "Project Name cannot be empty."},
+        {"", "Project Name cannot be empty."},
+        {"my proj.qpf", "Project name \"my proj\" is not valid: it may hold only letters, digits and \"_\"."},
+        {"my.proj.qpf", "Project name \"my.proj\" is not valid: it may hold only letters, digits and \"_\"."},
+        {"a;rm.qpf", "Project name \"a;rm\" is not valid: it may hold only letters, digits and \"_\"."},
+        {"bl\"ink.qpf", "Project name \"bl\"ink\" is not valid: it may hold only letters, digits and \"_\"."},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        MessageRecorder boxes;
+        auto board = TinyBoard();
+        TQuillon q;
+        EXPECT_FALSE(q.Generate(board.get(), dir / c.File));
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.Box});
+        std::string listing;
+        test_support::RunCommand("ls -A " + dir.Path(), &listing);
+        EXPECT_EQ(listing, "") << c.File;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Verilog IP export
+
+namespace {
+
+const std::vector<std::string> kSi570 = {"si570_controller.v",   "clock_divider.v",    "edge_detector.v",
+                                         "i2c_bus_controller.v", "i2c_controller.v",   "i2c_reg_controller.v",
+                                         "initial_config.v"};
+
+std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::string listing;
+    test_support::RunCommand("ls -A " + folder, &listing);
+    return sample::Words(listing);
+}
+
+}  // namespace
+
+TEST(VerilogIp, EachBoardGetsTheFilesOfItsClockChips) {
+    struct Case {
+        const char* What;
+        u8 Board;
+        std::function<void(TMainBoard&)> Set;
+        std::vector<std::string> Files;  // in export order
+    };
+    const Case cases[] = {
+        {"Nellox_X1, PLL off", MAINBOARD_NELLOX_X1, [](TMainBoard&) {}, {"EXT_PLL_CTRL.v"}},
+        {"Strelk, PLL on", MAINBOARD_STRELK, [](TMainBoard& b) { b.m_StrelkConfig.bExtPLL = 1; }, {"EXT_PLL_CTRL.v"}},
+        {"Ulvaran, both CDCM not used, no Si570", MAINBOARD_ULVARAN,
+         [](TMainBoard& b) { b.m_UlvaranConfig.nCdcm61004Index = b.m_UlvaranConfig.nCdcm61001Index = 1; },
+         {}},
+        {"Ulvaran, CDCM not used, Si570", MAINBOARD_ULVARAN,
+         [](TMainBoard& b) {
+             b.m_UlvaranConfig.nCdcm61004Index = b.m_UlvaranConfig.nCdcm61001Index = 1;
+             b.m_UlvaranConfig.nSi570Index = 2;
+         },
+         kSi570},
+        {"Ulvaran, one CDCM unchanged", MAINBOARD_ULVARAN,
+         [](TMainBoard& b) { b.m_UlvaranConfig.nCdcm61004Index = 1; }, {"EXT_PLL_CTRL.v"}},
+        {"Ulvaran, all", MAINBOARD_ULVARAN,
+         [](TMainBoard& b) { b.m_UlvaranConfig.nSi570Index = 7; }, With({"EXT_PLL_CTRL.v"}, kSi570)},
+        {"Vessamor, both", MAINBOARD_VESSAMOR,
+         [](TMainBoard& b) {
+             b.m_VessamorConfig.nSi570Index = 1;
+             b.m_VessamorConfig.nCdcm61004Index = 3;
+         },
+         With(kSi570, {"CDCM6100x_Config.v"})},
+        {"Vessamor, none", MAINBOARD_VESSAMOR, [](TMainBoard&) {}, {}},
+        {"Tusvor, CDCM only", MAINBOARD_TUSVOR, [](TMainBoard& b) { b.m_TusvorConfig.nCdcm61004Index = 11; },
+         {"CDCM6100x_Config.v"}},
+        {"Tusvor, Si570 only", MAINBOARD_TUSVOR, [](TMainBoard& b) { b.m_TusvorConfig.nSi570Index = -1; }, kSi570},
+        {"Hollent, PLL on", MAINBOARD_HOLLENT, [](TMainBoard& b) { b.m_HollentConfig.bExtPLL = 1; },
+         {"Hollent_EXT_PLL_CTRL.v"}},
+        {"Hollent, PLL off", MAINBOARD_HOLLENT, [](TMainBoard&) {}, {}},
+        {"Elverin: another board's settings do not count", MAINBOARD_ELVERIN,
+         [](TMainBoard& b) {
+             b.m_HollentConfig.bExtPLL = 1;
+             b.m_VessamorConfig.nSi570Index = 1;
+             b.m_TusvorConfig.nCdcm61004Index = 1;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir dir;
+        MessageRecorder boxes;
+        TMainBoard board;
+        board.m_BoardId = c.Board;
+        c.Set(board);
+        TQuillon q;
+        ASSERT_TRUE(q.ExportVerilogIp(&board, dir.Path()));
+        EXPECT_TRUE(boxes.Boxes().empty());
+        std::vector<std::string> expected = c.Files;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(FilesIn(dir.Path()), expected);
+        // Each file holds its resource byte for byte.
+        for (const std::string& file : c.Files) {
+            std::string resource = file == "Hollent_EXT_PLL_CTRL.v" ? "Hollent_EXT_PLL_CTRL"
+                                                                    : platform::ChangeFileExt(file, "") + "_VERILOG";
+            const platform::Resource* r = platform::FindResource(resource);
+            ASSERT_NE(r, nullptr) << resource;
+            EXPECT_EQ(ReadFile(dir / file), std::string(reinterpret_cast<const char*>(r->Data), r->Size)) << file;
+        }
+    }
+}
+
+TEST(VerilogIp, AFailedExportStopsAtOnce) {
+    TempDir dir;
+    MessageRecorder boxes;
+    auto board = TinyBoard(MAINBOARD_VESSAMOR);
+    board->m_VessamorConfig.nSi570Index = 1;
+    board->m_VessamorConfig.nCdcm61004Index = 1;
+    test_support::WriteFile(dir / "clock_divider.v", "old");
+    BlockWith(dir / "edge_detector.v");
+    TQuillon q;
+    EXPECT_FALSE(q.Generate(board.get(), dir / "p.qpf"));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to export verilog IP"});
+    EXPECT_EQ(boxes.Boxes().at(0).Type, platform::MsgType::Error);
+    // Written before the failure: stays. After it: nothing.
+    EXPECT_TRUE(Exists(dir / "si570_controller.v"));
+    EXPECT_NE(ReadFile(dir / "clock_divider.v"), "old");
+    for (const char* later : {"i2c_bus_controller.v", "CDCM6100x_Config.v", "p.sdc", "p.htm"})
+        EXPECT_FALSE(Exists(dir / later)) << later;
+    EXPECT_TRUE(Exists(dir / "p.v"));
+}
+
+TEST(VerilogIp, ExportResourceCopiesBytesAndRefusesUnknownNames) {
+    TempDir dir;
+    TQuillon q;
+    const platform::Resource* r = platform::FindResource("EXT_PLL_CTRL_VERILOG");
+    ASSERT_NE(r, nullptr);
+    test_support::WriteFile(dir / "x.v", std::string(r->Size + 500, 'x'));
+    EXPECT_TRUE(q.ExportResource(dir / "x.v", "ext_pll_ctrl_verilog"));  // any case
+    EXPECT_EQ(ReadFile(dir / "x.v"), std::string(reinterpret_cast<const char*>(r->Data), r->Size));
+    // Unknown resource: false, and the old file is gone already.
+    test_support::WriteFile(dir / "y.v", "old");
+    EXPECT_FALSE(q.ExportResource(dir / "y.v", "NO_SUCH_VERILOG"));
+    EXPECT_FALSE(Exists(dir / "y.v"));
+    EXPECT_FALSE(q.ExportResource(dir / "missing/z.v", "EXT_PLL_CTRL_VERILOG"));
+}
