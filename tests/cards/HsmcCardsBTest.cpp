@@ -7,11 +7,7 @@
 #include <string>
 #include <vector>
 
-// The shared checks put a gtest macro under an unbraced if.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdangling-else"
 #include "CardContract.h"
-#pragma GCC diagnostic pop
 #include "model/DaughterBoard.h"
 
 using card_contract::Counts;
