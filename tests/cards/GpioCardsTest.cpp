@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "support/TestSupport.h"
-// The shared contract header puts EXPECT_EQ in an unbraced if.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdangling-else"
 #include "cards/CardContract.h"
-#pragma GCC diagnostic pop
 
 using card_contract::Counts;
 using card_contract::Named;
