@@ -59,9 +59,6 @@ const CardRun kDefaultRovany[] = {
     {31, 40, "[24..33]", IO, LVTTL, 0},
 };
 
-// A pin name holds at most 128 characters; "[35]" takes four of them.
-constexpr size_t kMaxCustomBase = 128 - 4;
-
 // ---- QOR converter card, both headers ---------------------------------------
 
 const CardRun kQor[] = {
@@ -225,9 +222,8 @@ void D_GPIO_DEFAULT(TDaughterBoard* pDaughter, bool bNumbered, u8 nIoStandard) {
 void D_GPIO_DEFAULT_CUSTOM(TDaughterBoard* pDaughter, const char* pName, u8 nIoStandard) {
     // The numbered card's slots, named "<pName>[n]" with the same running
     // count. The base name is used as it is (it never goes through the run
-    // notation), cut so that no pin name exceeds 128 characters.
+    // notation); a name too long for a project is refused by the generator.
     std::string base = pName ? pName : "";
-    if (base.size() > kMaxCustomBase) base.resize(kMaxCustomBase);
     std::vector<CardSlot> slots = LayOutCard(GPIO_PIN_NUM, kDefaultNumbered, std::size(kDefaultNumbered),
                                              IoArgs(nIoStandard));
     int count = 0;

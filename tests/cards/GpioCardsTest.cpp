@@ -304,7 +304,7 @@ TEST(GpioCards, ACardLoadedAfterAnotherHoldsOnlyItsOwnSlots) {
     EXPECT_EQ(card.Type(), CONNECTOR_GPIO80);
 }
 
-TEST(GpioCards, CustomNameIsTakenAsItIsAndCutToFit) {
+TEST(GpioCards, CustomNameIsTakenAsItIs) {
     // Separators of the table notation in the name change nothing.
     TDaughterBoard odd;
     D_GPIO_DEFAULT_CUSTOM(&odd, "A, B[0..3]", IOSTD_2V5);
@@ -312,22 +312,13 @@ TEST(GpioCards, CustomNameIsTakenAsItIsAndCutToFit) {
     EXPECT_EQ(odd.GetPin(0)->Name(), "A, B[0..3][0]");
     EXPECT_EQ(odd.GetPin(39)->Name(), "A, B[0..3][35]");
 
-    // A base too long for a 128-character pin name is cut so that every name
-    // fits and the names stay distinct.
+    // A long base is kept whole: names are never cut (the generator refuses
+    // names too long for a project).
     std::string longName(300, 'x');
-    TDaughterBoard cut;
-    D_GPIO_DEFAULT_CUSTOM(&cut, longName.c_str(), IOSTD_2V5);
-    card_contract::ExpectContract(cut, {40, 36, 36}, "long name");
-    std::set<std::string> names;
-    for (int k = 0; k < cut.PinCount(); ++k) {
-        const TPin* pin = cut.GetPin(k);
-        if (!pin) continue;
-        EXPECT_LE(pin->Name().size(), 128u);
-        EXPECT_EQ(pin->Name().compare(0, 124, longName, 0, 124), 0);
-        names.insert(pin->Name());
-    }
-    EXPECT_EQ(names.size(), 36u);
-    EXPECT_EQ(cut.GetPin(39)->Name(), std::string(124, 'x') + "[35]");
+    TDaughterBoard longCard;
+    D_GPIO_DEFAULT_CUSTOM(&longCard, longName.c_str(), IOSTD_2V5);
+    card_contract::ExpectContract(longCard, {40, 36, 36}, "long name");
+    EXPECT_EQ(longCard.GetPin(39)->Name(), longName + "[35]");
 
     // No name at all still gives the full card.
     TDaughterBoard none;
