@@ -1,7 +1,6 @@
 // GPIO header cards, loaded the way a board form loads them.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
