@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "cards/CardTables.h"
-// The shared checks put a gtest macro under a bare if, which gcc flags.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdangling-else"
 #include "cards/CardContract.h"
-#pragma GCC diagnostic pop
 #include "model/DaughterBoard.h"
 #include "support/TestSupport.h"
 
