@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-// The shared contract header writes EXPECT_* after a bare if.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdangling-else"
 #include "CardContract.h"
-#pragma GCC diagnostic pop
 #include "cards/CardTables.h"
 #include "model/DaughterBoard.h"
 #include "support/TestSupport.h"
