@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CardContract.h"
+#include "cards/CardContract.h"
 #include "cards/CardTables.h"
 #include "model/DaughterBoard.h"
 #include "support/TestSupport.h"
