@@ -51,7 +51,9 @@ inline void ExpectContract(const TConnector& card, const Counts& counts, const s
         EXPECT_FALSE(pin->Name().empty());
         EXPECT_NE(pin->Direction(), PIN_DIR_UNSPECIFIED);
         EXPECT_LE(pin->IoStandard(), 51);
-        if (!clocksAllowed) EXPECT_EQ(pin->IsClock(), 0);
+        if (!clocksAllowed) {
+            EXPECT_EQ(pin->IsClock(), 0);
+        }
     }
 }
 
