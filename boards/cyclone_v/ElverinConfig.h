@@ -7,7 +7,7 @@
 #include "model/BoardRecords.h"
 #include "model/Enums.h"
 
-enum { GPIO_0 = 0, GPIO_1 = 1, ELVERIN_GPIO_NUM = 2 };
+enum { ELVERIN_GPIO_NUM = 2 };  // headers GPIO_0 and GPIO_1
 
 #pragma pack(push, 1)
 struct ELVERIN_CONFIG {
