@@ -1,0 +1,163 @@
+// Test bench of ext_pll_ctrl with a model of the configuration device that
+// decodes the controller's frames (see EXT_PLL_CTRL.v): it prints
+// "FRAME W <c1> <c2> <c3>" for a write frame and "FRAME R" for a read frame,
+// keeps the codes written and sends them back in read frames (unless it is
+// switched off: then it does not drive max_sdat). The bench prints
+// "READY <0|1>" at chosen points, "READBACK <c1> <c2> <c3>" after reads,
+// "ERROR ..." for malformed frames, "FINISH" at the end. With +floating
+// conf_rd is left open and the bench ends after the first write.
+module ext_pll_ctrl_tb;
+    reg        clk = 1'b0;
+    reg        rstn = 1'b0;
+    reg  [3:0] c1 = 4'd0, c2 = 4'd0, c3 = 4'd0;
+    reg        wr = 1'b0, rd = 1'b0;
+    wire [3:0] r1, r2, r3;
+    wire       ready;
+    wire       sclk;
+    wire       sdat;
+
+    pullup (sdat);
+
+    // With +floating conf_rd is left open, as the generated top modules
+    // leave it, and the bench stops after the first write.
+    reg  floating = 1'b0;
+    wire rd_pin = floating ? 1'bz : rd;
+
+    ext_pll_ctrl #(.CLK_DIV(2)) dut (
+        .osc_50     (clk),
+        .rstn       (rstn),
+        .clk1_set_wr(c1),
+        .clk1_set_rd(r1),
+        .clk2_set_wr(c2),
+        .clk2_set_rd(r2),
+        .clk3_set_wr(c3),
+        .clk3_set_rd(r3),
+        .conf_wr    (wr),
+        .conf_rd    (rd_pin),
+        .conf_ready (ready),
+        .max_sclk   (sclk),
+        .max_sdat   (sdat)
+    );
+
+    always #10 clk = ~clk;
+
+    // ---- device model
+    reg        present = 1'b1;
+    reg        in_frame = 1'b0;
+    reg [4:0]  nbits = 5'd0;
+    reg [15:0] frame = 16'd0;
+    reg [11:0] stored = 12'h000;
+    reg        dev_low = 1'b0;
+    reg        is_read = 1'b0;
+    assign sdat = dev_low ? 1'b0 : 1'bz;
+
+    always @(negedge sdat) if (sclk === 1'b1) begin
+        if (in_frame) $display("ERROR START inside a frame");
+        in_frame = 1'b1;
+        nbits = 5'd0;
+        frame = 16'd0;
+    end
+
+    always @(posedge sdat) if (sclk === 1'b1 && in_frame) begin
+        in_frame = 1'b0;
+        is_read = 1'b0;
+        dev_low = 1'b0;
+        // 16 bits, then the STOP's own clock with max_sdat low.
+        if (nbits != 5'd17 || stop_bit !== 1'b0)
+            $display("ERROR frame of %0d bits", nbits);
+        else if (frame[15:12] == 4'b1010) begin
+            $display("FRAME W %0d %0d %0d", frame[11:8], frame[7:4], frame[3:0]);
+            stored = frame[11:0];
+        end else if (frame[15:12] == 4'b0101)
+            $display("FRAME R");
+        else
+            $display("ERROR unknown command %b", frame[15:12]);
+    end
+
+    reg stop_bit = 1'b1;
+    always @(posedge sclk) if (in_frame) begin
+        if (nbits < 5'd16) frame = {frame[14:0], (sdat === 1'b0) ? 1'b0 : 1'b1};
+        else               stop_bit = sdat;
+        nbits = nbits + 5'd1;
+    end
+
+    // A read frame: after the four command bits the device sends its
+    // codes, changing max_sdat after each falling max_sclk.
+    always @(posedge sclk) if (in_frame && nbits == 5'd4) is_read = (frame[3:0] == 4'b0101);
+    always @(negedge sclk) if (in_frame) begin
+        if (present && is_read && nbits >= 5'd4 && nbits < 5'd16)
+            dev_low = ~stored[5'd15 - nbits];
+        else
+            dev_low = 1'b0;
+    end
+
+    // ---- bench
+    integer t;
+
+    task wait_ready;
+        begin
+            t = 0;
+            while (!ready && t < 5000) begin @(posedge clk); t = t + 1; end
+            if (!ready) $display("ERROR conf_ready stays low");
+        end
+    endtask
+
+    task pulse(input is_write);
+        begin
+            @(posedge clk);
+            if (is_write) wr = 1'b1; else rd = 1'b1;
+            @(posedge clk);
+            wr = 1'b0; rd = 1'b0;
+        end
+    endtask
+
+    initial begin
+        if ($test$plusargs("floating")) floating = 1'b1;
+        repeat (3) @(posedge clk);
+        rstn = 1'b1;
+        repeat (3) @(posedge clk);
+        $display("READY %0d", ready);
+
+        // A write, then a read.
+        c1 = 4'd4; c2 = 4'd11; c3 = 4'd0;
+        pulse(1'b1);
+        #1 $display("READY %0d", ready);
+        c1 = 4'd9;                       // too late for this frame
+        wait_ready;
+        $display("READY %0d", ready);
+        if (floating) begin
+            $display("FINISH");
+            $finish;
+        end
+        pulse(1'b0);
+        wait_ready;
+        $display("READBACK %0d %0d %0d", r1, r2, r3);
+
+        // conf_wr held high writes once.
+        c1 = 4'd12; c2 = 4'd1; c3 = 4'd7;
+        @(posedge clk) wr = 1'b1;
+        @(posedge clk);
+        wait_ready;
+        c1 = 4'd2;
+        repeat (300) @(posedge clk);
+        wr = 1'b0;
+        $display("HELD");
+
+        // Requests during a frame are served after it, writes first.
+        c1 = 4'd3; c2 = 4'd5; c3 = 4'd6;
+        pulse(1'b1);
+        c1 = 4'd8; c2 = 4'd9; c3 = 4'd10;
+        pulse(1'b0);
+        pulse(1'b1);
+        wait_ready;
+        $display("READBACK %0d %0d %0d", r1, r2, r3);
+
+        // A device that does not answer.
+        present = 1'b0;
+        pulse(1'b0);
+        wait_ready;
+        $display("READBACK %0d %0d %0d", r1, r2, r3);
+        $display("FINISH");
+        $finish;
+    end
+endmodule
