@@ -31,7 +31,7 @@ module CDCM6100x_Config_tb;
     reg [7:0] pins_q;
     reg       rst_q;
     initial begin pins_q = 8'd0; rst_q = 1'b0; end
-    always @(negedge clk) begin
+    always @(posedge clk) begin
         if (rst_q === 1'b1 && rst_n === 1'b1 && {ce, od, os, pr} !== pins_q)
             $display("ERROR pins changed while the device runs");
         pins_q = {ce, od, os, pr};
@@ -44,25 +44,25 @@ module CDCM6100x_Config_tb;
     task count_low;
         begin
             low = 0;
-            while (rst_n !== 1'b1 && low < 1000) begin @(posedge clk); low = low + 1; end
+            while (rst_n !== 1'b1 && low < 1000) begin @(negedge clk); low = low + 1; end
         end
     endtask
 
     task change(input [3:0] code);
         begin
-            @(posedge clk);
+            @(negedge clk);
             freq = code;
             t = 0;
-            while (rst_n === 1'b1 && t < 10) begin @(posedge clk); t = t + 1; end
+            while (rst_n === 1'b1 && t < 10) begin @(negedge clk); t = t + 1; end
             if (rst_n === 1'b1) $display("ERROR no reset pulse for code %0d", code);
             count_low;
-            repeat (2) @(posedge clk);
+            repeat (2) @(negedge clk);
             $display("PINS %0d %b %b %b %b low=%0d", code, pr, od, os, ce, low);
         end
     endtask
 
     initial begin
-        repeat (3) @(posedge clk);
+        repeat (3) @(negedge clk);
         if (rst_n !== 1'b0) $display("ERROR device not in reset while recal_n is low");
         recal_n = 1'b1;
         count_low;
@@ -73,9 +73,9 @@ module CDCM6100x_Config_tb;
         change(4'd15);
         change(4'd5);
         // A recalibration restarts the device with the same pins.
-        @(posedge clk);
+        @(negedge clk);
         recal_n = 1'b0;
-        repeat (5) @(posedge clk);
+        repeat (5) @(negedge clk);
         if (rst_n !== 1'b0) $display("ERROR device not in reset while recal_n is low");
         recal_n = 1'b1;
         count_low;

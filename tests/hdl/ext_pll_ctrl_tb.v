@@ -94,34 +94,36 @@ module ext_pll_ctrl_tb;
     // ---- bench
     integer t;
 
+    // Inputs change at falling clock edges, away from the edges the
+    // controller samples at.
     task wait_ready;
         begin
             t = 0;
-            while (!ready && t < 5000) begin @(posedge clk); t = t + 1; end
+            while (!ready && t < 5000) begin @(negedge clk); t = t + 1; end
             if (!ready) $display("ERROR conf_ready stays low");
         end
     endtask
 
     task pulse(input is_write);
         begin
-            @(posedge clk);
+            @(negedge clk);
             if (is_write) wr = 1'b1; else rd = 1'b1;
-            @(posedge clk);
+            @(negedge clk);
             wr = 1'b0; rd = 1'b0;
         end
     endtask
 
     initial begin
         if ($test$plusargs("floating")) floating = 1'b1;
-        repeat (3) @(posedge clk);
+        repeat (3) @(negedge clk);
         rstn = 1'b1;
-        repeat (3) @(posedge clk);
+        repeat (3) @(negedge clk);
         $display("READY %0d", ready);
 
         // A write, then a read.
         c1 = 4'd4; c2 = 4'd11; c3 = 4'd0;
         pulse(1'b1);
-        #1 $display("READY %0d", ready);
+        $display("READY %0d", ready);
         c1 = 4'd9;                       // too late for this frame
         wait_ready;
         $display("READY %0d", ready);
@@ -135,11 +137,11 @@ module ext_pll_ctrl_tb;
 
         // conf_wr held high writes once.
         c1 = 4'd12; c2 = 4'd1; c3 = 4'd7;
-        @(posedge clk) wr = 1'b1;
-        @(posedge clk);
+        @(negedge clk) wr = 1'b1;
+        @(negedge clk);
         wait_ready;
         c1 = 4'd2;
-        repeat (300) @(posedge clk);
+        repeat (300) @(negedge clk);
         wr = 1'b0;
         $display("HELD");
 

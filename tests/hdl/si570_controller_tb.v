@@ -51,11 +51,12 @@ module si570_controller_tb;
     task wait_end;
         begin
             // The run begins within a few cycles; then wait for ready.
+            // (Inputs change at falling clock edges.)
             t = 0;
-            while (ready && t < 200) begin @(posedge clk); t = t + 1; end
+            while (ready && t < 200) begin @(negedge clk); t = t + 1; end
             if (ready) $display("ERROR run did not begin");
             t = 0;
-            while (!ready && t < 200000) begin @(posedge clk); t = t + 1; end
+            while (!ready && t < 200000) begin @(negedge clk); t = t + 1; end
             if (!ready) $display("ERROR run did not end");
             $display("END ready=%0d done=%0d", ready, done);
         end
@@ -75,12 +76,12 @@ module si570_controller_tb;
             mode = modes[run * 4 +: 3];
             $display("RUN %0d", mode);
             if (run == 0) begin
-                repeat (3) @(posedge clk);
+                repeat (3) @(negedge clk);
                 rst_n = 1'b1;
             end else begin
-                @(posedge clk);
+                @(negedge clk);
                 start = 1'b1;
-                repeat (10) @(posedge clk);
+                repeat (10) @(negedge clk);
                 start = 1'b0;
             end
             wait_end;
