@@ -21,32 +21,13 @@
 // values read are not a valid setting of STARTUP_FOUT. oREADY is high while
 // no run is going on.
 //
-// The values. fout = fXTAL * RFREQ / (HS_DIV * N1), with fDCO = fXTAL *
-// RFREQ between 4850 and 5670 MHz, HS_DIV one of 4, 5, 6, 7, 9, 11, N1 1 or
-// an even number up to 128, RFREQ a fixed-point number with 28 fraction bits.
-// The crystal (nominally 114.285 MHz) differs from device to device, and the
-// factory RFREQ corrects for it; so the crystal is not assumed but follows
-// from the start-up setting: fXTAL = STARTUP_FOUT * HS_DIV0 * N1_0 / RFREQ0,
-// which gives
+// How the values are computed, with the table of HS_DIV, N1 and RFREQ per
+// mode, is told in si570_controller.v. In short: HS_DIV and N1 of the new
+// frequency come from the case table of iFREQ_MODE below, and
 //     RFREQ = round(RFREQ0 * fDCO / (STARTUP_FOUT * HS_DIV0 * N1_0))
-// with fDCO = fout * HS_DIV * N1 of the new frequency. STARTUP_FOUT is the
-// device's factory start-up frequency, 100 MHz by default. HS_DIV and N1
-// are chosen by the datasheet's rule: the largest HS_DIV, then the smallest
-// N1, that put fDCO into range. Frequencies are counted in units of
-// 1/64 MHz (15.625 kHz), in which every frequency here is a whole number.
-//
-// iFREQ_MODE  fout (MHz)   HS_DIV  N1  fDCO (MHz)  RFREQ at nominal 114.285 MHz
-//   0, 7      100          9       6   5400        0x2F40135A9 (47.2503)
-//   1         125          11      4   5500        0x302013B65 (48.1253)
-//   2         156.25       9       4   5625        0x313814290 (49.2191)
-//   3         250          11      2   5500        0x302013B65 (48.1253)
-//   4         312.5        9       2   5625        0x313814290 (49.2191)
-//   5         322.265625   4       4   5156.25     0x2D1E127AF (45.1175)
-//   6         644.53125    4       2   5156.25     0x2D1E127AF (45.1175)
-// Register values: reg[base] = {HS_DIV - 4 (3 bits), (N1 - 1)[6:2]},
-// reg[base+1] = {(N1 - 1)[1:0], RFREQ[37:32]}, then RFREQ[31:0], high byte
-// first. oHS_DIV, oN1 and oRFREQ show the register codes of the last
-// computation.
+// with RFREQ0, HS_DIV0, N1_0 the start-up setting read in step 2 and fDCO
+// the new DCO frequency; frequencies in units of 1/64 MHz. oHS_DIV, oN1 and
+// oRFREQ show the register codes of the last computation.
 module i2c_reg_controller #(
     parameter [6:0]  SLAVE_ADDR   = 7'h55,
     parameter [7:0]  REG_BASE     = 8'd7,

@@ -5,21 +5,59 @@
 // 5 322.265625 MHz, 6 644.53125 MHz, 7 100 MHz. It does so once after reset
 // (START_DELAY cycles after iRST_n goes high, time for the oscillator to
 // power up) and again on every rising edge of iStart (debounced; iStart may
-// be left unconnected). The programming sequence (RECALL of the factory
-// setting, reading it to learn the device's crystal, freezing the DCO,
-// writing HS_DIV, N1 and RFREQ, unfreezing, NewFreq) and the register values
-// are described in i2c_reg_controller.v, with the table of HS_DIV, N1 and
-// RFREQ per mode. Assumed: the device is at I2C address 0x55, its frequency
-// registers are 7 to 12 (20 ppm and 50 ppm devices), its factory start-up
-// frequency is 100 MHz and its crystal is nominally 114.285 MHz (the actual
-// crystal frequency is derived from the start-up setting).
+// be left unconnected). Built from clock_divider (I2C bit timing),
+// initial_config (the start after reset), i2c_reg_controller (the register
+// sequence and the computation, with an edge_detector on iStart) and
+// i2c_bus_controller (the I2C master).
+//
+// Assumed: the device answers at I2C address 0x55, keeps its frequency
+// registers at 7 to 12 (the 20 ppm and 50 ppm devices; REG_BASE 13 for the
+// 7 ppm ones), starts up at 100 MHz (STARTUP_FOUT) and has the nominal
+// 114.285 MHz crystal, whose exact frequency varies from device to device.
+//
+// Sequence, the datasheet's for a large frequency change:
+//  1. write 135 = 0x01 (RECALL), read 135 until the RECALL bit is clear:
+//     registers 7..12 hold the factory start-up setting again, even when
+//     the device was programmed before;
+//  2. read registers 7..12: HS_DIV0, N1_0 and RFREQ0 of the start-up
+//     frequency; compute the new RFREQ;
+//  3. write 137 = 0x10 (freeze the DCO), write registers 7..12 with the new
+//     HS_DIV, N1 and RFREQ, write 137 = 0x00 (unfreeze the DCO), write
+//     135 = 0x40 (NewFreq).
+//
+// Values, from the datasheet's formulas: fout = fXTAL * RFREQ / (HS_DIV *
+// N1); fDCO = fXTAL * RFREQ must lie between 4850 and 5670 MHz; HS_DIV is
+// one of 4, 5, 6, 7, 9, 11 and N1 is 1 or even, up to 128; RFREQ has 10
+// integer and 28 fraction bits. HS_DIV and N1 follow the datasheet's rule:
+// the largest HS_DIV, then the smallest N1, that put fDCO into range. The
+// factory RFREQ0 is fitted to the device's own crystal, so the controller
+// takes the crystal from it, fXTAL = 100 MHz * HS_DIV0 * N1_0 / RFREQ0,
+// and writes
+//     RFREQ = round(RFREQ0 * fDCO / (100 MHz * HS_DIV0 * N1_0)),
+// fDCO = fout * HS_DIV * N1 (computed in whole units of 1/64 MHz, with a
+// shift-and-add multiplier and a restoring divider). With the nominal
+// crystal that is RFREQ = fDCO / 114.285 MHz * 2^28:
+//
+// iFREQ_MODE  fout (MHz)   HS_DIV  N1  fDCO (MHz)  RFREQ (nominal crystal)
+//   0, 7      100          9       6   5400        0x2F40135A9 (47.2503)
+//   1         125          11      4   5500        0x302013B65 (48.1253)
+//   2         156.25       9       4   5625        0x313814290 (49.2191)
+//   3         250          11      2   5500        0x302013B65 (48.1253)
+//   4         312.5        9       2   5625        0x313814290 (49.2191)
+//   5         322.265625   4       4   5156.25     0x2D1E127AF (45.1175)
+//   6         644.53125    4       2   5156.25     0x2D1E127AF (45.1175)
+//
+// Registers: 7 = {HS_DIV - 4 (3 bits), (N1 - 1)[6:2]}, 8 = {(N1 - 1)[1:0],
+// RFREQ[37:32]}, 9..12 = RFREQ[31:0], high byte first. A start-up setting
+// whose fDCO at 100 MHz would lie outside the DCO range (a wrong start-up
+// assumption or a bad read) is not used: nothing is written then.
 //
 // oController_Ready is high while no programming runs;
 // oSI570_ONE_CLK_CONFIG_DONE is high once the oscillator has been set and
 // stays high until the next start (it stays low when the device did not
-// answer or reported an unusable setting). oREAD_Data is the last byte read
-// from the device. iCLK is 50 MHz; I2C_CLK then runs at 99.2 kHz. I2C_DATA
-// is open drain and needs the board's pull-up.
+// answer or its start-up setting was refused). oREAD_Data is the last byte
+// read from the device. iCLK is 50 MHz; I2C_CLK then runs at 99.2 kHz.
+// I2C_DATA is open drain and needs the board's pull-up.
 module si570_controller #(
     parameter        I2C_HALF_PERIOD = 63,        // iCLK cycles per half period of the quarter-bit clock
     parameter        START_DELAY     = 1000000,   // 20 ms at 50 MHz

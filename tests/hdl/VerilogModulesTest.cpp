@@ -3,6 +3,7 @@
 // and the program's embedded resources are exactly these files.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 
 #include "hdl/HdlTools.h"
@@ -38,6 +39,8 @@ std::string FileList(const ModuleCase& c) {
     for (const std::string& f : c.Files) list += " " + Quote(VerilogDir() + f);
     return list;
 }
+
+void PrintTo(const ModuleCase& c, std::ostream* os) { *os << c.Top; }
 
 class VerilogModule : public testing::TestWithParam<ModuleCase> {};
 
