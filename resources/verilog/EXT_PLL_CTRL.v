@@ -35,13 +35,15 @@
 //          max_sdat rises while max_sclk is high
 // A device that does not answer a read leaves max_sdat high, so the
 // read-back codes are then 4'hF.
-/* verilator lint_off DECLFILENAME */
+//
 // The program exports this module under the file names EXT_PLL_CTRL.v and
-// Hollent_EXT_PLL_CTRL.v, which the generated projects expect.
+// Hollent_EXT_PLL_CTRL.v, which the generated projects expect, hence the
+// lint waiver for a file name that differs from the module name.
+/* verilator lint_off DECLFILENAME */
 module ext_pll_ctrl #(
+/* verilator lint_on DECLFILENAME */
     parameter CLK_DIV = 125     // osc_50 cycles per quarter bit, 1 to 65535
 ) (
-/* verilator lint_on DECLFILENAME */
     input        osc_50,
     input        rstn,
     input  [3:0] clk1_set_wr,
