@@ -4,6 +4,7 @@
 // module whose ports are the signals the blocks name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -89,6 +90,14 @@ std::vector<BlockCase> Cases() {
 
 void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.Name; }
 
+// The board's blocks wrapped in module top.
+std::string TopModule(const BlockCase& c) {
+    TMainBoard board;
+    board.m_BoardId = c.BoardId;
+    c.Configure(board);
+    return std::string("module top(") + c.Ports + ");\r\n" + board.GetVerilogExtra() + "\r\nendmodule\r\n";
+}
+
 class BoardBlocks : public testing::TestWithParam<BlockCase> {};
 
 TEST_P(BoardBlocks, ElaborateWithTheExportedControllers) {
@@ -101,7 +110,7 @@ TEST_P(BoardBlocks, ElaborateWithTheExportedControllers) {
     for (const std::string& m : c.Instances) EXPECT_NE(extra.find(m + " "), std::string::npos) << m;
 
     test_support::TempDir dir;
-    std::string top = std::string("module top(") + c.Ports + ");\r\n" + extra + "\r\nendmodule\r\n";
+    std::string top = TopModule(c);
     test_support::WriteFile(dir / "top.v", top);
     std::string command = "iverilog -g2001 -Wall -o " + Quote(dir / "top.vvp") + " -s top " + Quote(dir / "top.v");
     for (const std::string& f : c.Files) command += " " + Quote(VerilogDir() + f);
@@ -120,5 +129,44 @@ TEST_P(BoardBlocks, ElaborateWithTheExportedControllers) {
 
 INSTANTIATE_TEST_SUITE_P(Ip, BoardBlocks, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<BlockCase>& p) { return std::string(p.param.Name); });
+
+// The blocks of Ulvaran (external PLL and Si570) and Tusvor (CDCM61004 and
+// Si570) at work: the external-PLL frame carries the record's codes, the
+// Si570 gets the dividers of the chosen frequency, the CDCM61004 the pins.
+TEST(BoardBlocksAtWork, ProgramTheClockChips) {
+    struct SimCase {
+        const char* Name;
+        const char* Defines;
+        std::vector<std::string> Expected;   // lines that must appear
+    };
+    const SimCase sims[] = {
+        // Si570 index 6 = 322.265625 MHz: HS_DIV 4 (code 0), N1 4 (code 3).
+        {"Ulvaran", "`define HAS_EXT_PLL\n`define HAS_SI570\n",
+         {"FRAME W 12 7 0", "W 7 00", "SI570 done=1", "FINISH"}},
+        // CDCM61004 index 11 = 625 MHz: PR 11, OD 000; Si570 index 1 =
+        // 100 MHz: HS_DIV 9 (code 5), N1 6 (code 5).
+        {"Tusvor", "`define HAS_CDCM\n`define HAS_SI570\n",
+         {"W 7 a1", "CDCM 11 000 01 1 1", "SI570 done=1", "FINISH"}},
+    };
+    for (const SimCase& sc : sims) {
+        SCOPED_TRACE(sc.Name);
+        const BlockCase* c = nullptr;
+        std::vector<BlockCase> cases = Cases();
+        for (const BlockCase& bc : cases)
+            if (std::string(bc.Name) == sc.Name) c = &bc;
+        ASSERT_TRUE(c);
+        test_support::TempDir dir;
+        test_support::WriteFile(dir / "defines.v", sc.Defines);
+        test_support::WriteFile(dir / "top.v", TopModule(*c));
+        std::vector<std::string> files = {dir / "defines.v", dir / "top.v", BenchDir() + "board_top_tb.v",
+                                          BenchDir() + "ext_pll_device.v", BenchDir() + "si570_i2c_target.v"};
+        for (const std::string& f : c->Files) files.push_back(VerilogDir() + f);
+        SimResult sim = Simulate("board_top_tb", files);
+        ASSERT_TRUE(sim.Compiled) << sim.Log;
+        EXPECT_TRUE(LinesStartingWith(sim.Lines, "ERROR").empty()) << sim.Log;
+        for (const std::string& line : sc.Expected)
+            EXPECT_EQ(std::count(sim.Lines.begin(), sim.Lines.end(), line), 1) << line << "\n" << sim.Log;
+    }
+}
 
 }  // namespace

@@ -9,7 +9,7 @@ using namespace hdl_test;
 namespace {
 
 SimResult RunBench(const std::string& plusargs) {
-    return Simulate("ext_pll_ctrl_tb", {BenchDir() + "ext_pll_ctrl_tb.v", VerilogDir() + "EXT_PLL_CTRL.v"},
+    return Simulate("ext_pll_ctrl_tb", {BenchDir() + "ext_pll_ctrl_tb.v", BenchDir() + "ext_pll_device.v", VerilogDir() + "EXT_PLL_CTRL.v"},
                     plusargs);
 }
 
