@@ -309,8 +309,104 @@ void TDaughterBoard::LoadCard(int cardId, int boardId, int portIndex, u8 ioStand
     }
 }
 
-// Not filled in yet.
-void TDaughterBoard::LoadDdr2Sodimm(bool, u8, u8) { ClearPins(); }
-void TDaughterBoard::LoadDdr3Sodimm(bool, u8, u8) { ClearPins(); }
-void TDaughterBoard::LoadDdr3SodimmUpper(bool, u8, u8) { ClearPins(); }
-bool TDaughterBoard::UpdateMasterConnector(TConnector*, const char*) { return false; }
+// The memory modules: the board forms call these for their memory check boxes
+// instead of LoadCard.
+void TDaughterBoard::LoadDdr2Sodimm(bool diffStrobe, u8 i2cIoStandard, u8 saIoStandard) {
+    ClearPins();
+    SetName(BoardName(DAUGHTER_DDR2_SODIMM));
+    SetDescription(BoardDescription(DAUGHTER_DDR2_SODIMM));
+    D_DDR2_SODIMM(this, diffStrobe, i2cIoStandard, saIoStandard);
+    SetType(ConnectorTypeOf(DAUGHTER_DDR2_SODIMM));
+}
+
+void TDaughterBoard::LoadDdr3Sodimm(bool diffStrobe, u8 i2cIoStandard, u8 saIoStandard) {
+    ClearPins();
+    SetName(BoardName(DAUGHTER_DDR3_SODIMM));
+    SetDescription(BoardDescription(DAUGHTER_DDR3_SODIMM));
+    D_DDR3_SODIMM(this, diffStrobe, i2cIoStandard, saIoStandard);
+    SetType(ConnectorTypeOf(DAUGHTER_DDR3_SODIMM));
+}
+
+void TDaughterBoard::LoadDdr3SodimmUpper(bool diffStrobe, u8 i2cIoStandard, u8 saIoStandard) {
+    ClearPins();
+    SetName(BoardName(DAUGHTER_DDR3_SODIMM));
+    SetDescription(BoardDescription(DAUGHTER_DDR3_SODIMM));
+    D_DDR3_SODIMM_UPPER(this, diffStrobe, i2cIoStandard, saIoStandard);
+    SetType(ConnectorTypeOf(DAUGHTER_DDR3_SODIMM));
+}
+
+namespace {
+
+// Puts one card pin into one master slot: the card pin's values with the
+// slot's FPGA location, the prefix in front of the name, and the slot's fixed
+// direction and standard where it has them. The name is never cut here: a
+// name too long for the generated files is refused by the generator.
+void MergePin(const TPin& cardPin, TPin& masterPin, const std::string& prefix) {
+    TPin merged(cardPin);
+    merged.SetLocation(masterPin.Location());
+    if (!prefix.empty()) merged.SetName(prefix + cardPin.Name());
+    if (masterPin.Direction() != PIN_DIR_UNSPECIFIED) merged.SetDirection(masterPin.Direction());
+    if (masterPin.IoStandard() != IOSTD_UNSPECIFIED) merged.SetIoStandard(masterPin.IoStandard());
+    masterPin = merged;
+}
+
+// A master slot past the card's positions: an unnamed or undirected
+// placeholder carries no signal any more; a named board pin of the master's
+// own (a reference clock placed after a socket's positions) stays.
+void SwitchOffPlaceholder(TPin* masterPin) {
+    if (masterPin == nullptr) return;
+    if (masterPin->Name().empty() || masterPin->Direction() == PIN_DIR_UNSPECIFIED)
+        masterPin->SetDirection(PIN_DIR_NONE);
+}
+
+}  // namespace
+
+bool TDaughterBoard::UpdateMasterConnector(TConnector* pMasterConn, const char* pPrefixName) {
+    // A missing master is the caller's failure to attach, reported like a
+    // refused card.
+    if (pMasterConn == nullptr) return false;
+    const std::string prefix = pPrefixName != nullptr ? pPrefixName : "";
+
+    pMasterConn->SetDaughterType(Type());
+    if (PinCount() == 0) return false;  // a card without a pin table
+
+    const int cardCount = PinCount();
+    const int masterCount = pMasterConn->PinCount();
+
+    if (Type() == pMasterConn->Type()) {
+        if (cardCount == masterCount) platform::Beep();
+        for (int i = 0; i < cardCount; ++i) {
+            TPin* masterPin = pMasterConn->GetPin(i);  // null also past the master's last slot
+            if (masterPin == nullptr) continue;        // the card pin there is dropped
+            const TPin* cardPin = GetPin(i);
+            if (cardPin != nullptr)
+                MergePin(*cardPin, *masterPin, prefix);
+            else
+                masterPin->SetDirection(PIN_DIR_NONE);
+        }
+        for (int i = cardCount; i < masterCount; ++i) SwitchOffPlaceholder(pMasterConn->GetPin(i));
+        return true;
+    }
+
+    if (Type() == CONNECTOR_HSMC && pMasterConn->Type() == CONNECTOR_KVIR) {
+        // An HSMC card on a KVIR connector: each KVIR position carries the
+        // HSMC position of the fixed map, or nothing.
+        for (int j = 0; j < masterCount; ++j) {
+            TPin* masterPin = pMasterConn->GetPin(j);
+            if (masterPin == nullptr) continue;
+            if (j >= KVIR_PIN_NUM) {
+                SwitchOffPlaceholder(masterPin);
+                continue;
+            }
+            const int h = KvirToHsmcPin(j + 1);
+            const TPin* cardPin = h > 0 ? GetPin(h - 1) : nullptr;
+            if (cardPin != nullptr)
+                MergePin(*cardPin, *masterPin, prefix);
+            else
+                masterPin->SetDirection(PIN_DIR_NONE);
+        }
+        return true;
+    }
+
+    return false;  // the card does not fit this connector
+}

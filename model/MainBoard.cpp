@@ -100,7 +100,9 @@ TPin* TMainBoard::GetHsmcPinName(int n, int pinIndex) const {
 }
 
 bool TMainBoard::IsBoardSupported(int boardId) {
-    static const int kSupported[] = {QUILLON_SUPPORTED_BOARD_IDS};
+    // The leading 0 keeps the list valid when the setting names no board;
+    // 0 is never a board.
+    static const int kSupported[] = {0, QUILLON_SUPPORTED_BOARD_IDS};
     for (int id : kSupported)
         if (id == boardId && boardId != 0) return true;
     return false;

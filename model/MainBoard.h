@@ -40,7 +40,9 @@ public:
     TPin* GetHsmcPinName(int n, int pinIndex) const;
     TPin* GetHsmcPin(int n, int pinIndex) const { return GetHsmcPinName(n, pinIndex); }
 
-    // Text emitters.
+    // Text emitters. The per-board members are asserted to be called only
+    // for their own board id; GetVerilogExtra and GetQsfExtraAssignments
+    // dispatch on m_BoardId.
     // The port list of the top-level module; ok is false when the connectors'
     // pins cannot form a valid port list (the text is then incomplete).
     std::string GetPortList(bool* ok = nullptr) const;
@@ -51,6 +53,7 @@ public:
     std::string GetVerilogExtraStrelk() const;
     std::string GetVerilogExtraWendrip() const;
     std::string GetVerilogExtraHollent() const;
+    // The clock-chip blocks of the Stratix V boards (ExtraS5.cpp).
     std::string GetVerilogExtraUlvaran() const;
     std::string GetVerilogExtraTusvor() const;
     std::string GetVerilogExtraVessamor() const;

@@ -1,0 +1,201 @@
+#include "model/ExtraS5.h"
+
+#include "model/MainBoard.h"
+#include "platform/Platform.h"
+
+namespace {
+
+const char* const kRule = "//=======================================================\r\n";
+
+// The desired_freq lines of the CDCM6100x_Config instance, one per code 0..10;
+// the line of code k is live for the frequency index k + 1.
+const char szDesiredFreq[11][128] = {
+    "assign desired_freq = 4'd0;  // 62.5 \tMHz",
+    "assign desired_freq = 4'd1;  // 75 \tMHz",
+    "assign desired_freq = 4'd2;  // 100 \tMHz",
+    "assign desired_freq = 4'd3;  // 125 \tMHz",
+    "assign desired_freq = 4'd4;  // 150 \tMHz",
+    "assign desired_freq = 4'd5;  // 156.25\tMHz",
+    "assign desired_freq = 4'd6;  // 187.5 \tMHz",
+    "assign desired_freq = 4'd7;  // 200 \tMHz",
+    "assign desired_freq = 4'd8;  // 250 \tMHz",
+    "assign desired_freq = 4'd9;  // 312.5 \tMHz",
+    "assign desired_freq = 4'd10; // 625 \tMHz",
+};
+
+// Labels of the external-PLL codes 0..12.
+const char szExtPllLabel[13][64] = {
+    "Unchange", "Disabled", "62.5 MHz", "75 MHz", "100 MHz", "125 MHz", "150 MHz",
+    "156.25 MHz", "187.5 MHz", "200 MHz", "250 MHz", "312.5 MHz", "625 MHz",
+};
+const int kExtPllCodeCount = sizeof szExtPllLabel / sizeof szExtPllLabel[0];
+
+// iFREQ_MODE of si570_controller for the frequency indexes 1..7.
+const char* const kSi570FreqMode[7] = {"3'b000", "3'b001", "3'b010", "3'b011", "3'b100", "3'b101", "3'b110"};
+
+// A code the table does not know leaves the chip unchanged (code 0).
+u8 KnownExtPllCode(u8 code) { return code < kExtPllCodeCount ? code : 0; }
+
+// A 32-bit index of a record as the block emitters take it: any value
+// outside 0..255 stays outside their tables.
+u8 RecordIndex(i32 value) { return (value < 0 || value > 255) ? u8(255) : u8(value); }
+
+}  // namespace
+
+std::string GetCdcm61004Verilog(u8 index) {
+    if (index < 1 || index > 11) return std::string();
+    std::string text = "\r\n\r\n";
+    text += kRule;
+    text += platform::Format("//  Configure CDCM61004 as %.2f MHz ====================\r\n",
+                             TMainBoard::Cdcm61004Frequency(index));
+    text += kRule;
+    text += "wire [3:0] desired_freq;\r\n";
+    text += "\r\n";
+    for (int k = 0; k < 11; ++k) {
+        if (k + 1 != index) text += "//";
+        text += szDesiredFreq[k];
+        text += "\r\n";
+    }
+    text += "\r\n";
+    text += "CDCM6100x_Config CDCM61004_Config_inst(\r\n";
+    text += "\t.clk_50m(OSC_50_B3B),\r\n";
+    text += "\t.recal_n(CPU_RESET_n),\r\n";
+    text += "\t.desired_freq(desired_freq),\r\n";
+    text += "\t.CLK_CE(CLK_CE),\r\n";
+    text += "\t.CLK_OD(CLK_OD),\r\n";
+    text += "\t.CLK_OS(CLK_OS),\r\n";
+    text += "\t.CLK_PR(CLK_PR),\r\n";
+    text += "\t.CLK_RST_n(CLK_RST_n)\r\n";
+    text += ");\r\n";
+    text += "\r\n";
+    return text;
+}
+
+std::string GetCdcmExtPllVerilog(const u8 codes[3]) {
+    const u8 c1 = KnownExtPllCode(codes[0]);
+    const u8 c2 = KnownExtPllCode(codes[1]);
+    const u8 c3 = KnownExtPllCode(codes[2]);
+    std::string text = "\r\n\r\n";
+    text += kRule;
+    text += "//  CDCM61001/CDCM61004 External PLL Configuration \r\n";
+    text += platform::Format("//      Configure CDCM61001 as %s\r\n", szExtPllLabel[c1]);
+    text += platform::Format("//      Configure CDCM61004 as %s\r\n", szExtPllLabel[c2]);
+    text += kRule;
+    text += "\r\n";
+    text += "//  Signal declarations\r\n";
+    text += "wire [ 3: 0] clk1_set_wr, clk2_set_wr, clk3_set_wr;\r\n";
+    text += "wire         rstn;\r\n";
+    text += "wire         conf_ready;\r\n";
+    text += "wire         counter_max;\r\n";
+    text += "wire  [7:0]  counter_inc;\r\n";
+    text += "reg   [7:0]  auto_set_counter;\r\n";
+    text += "reg          conf_wr;\r\n";
+    text += "\r\n";
+    text += "//  Structural coding\r\n";
+    text += platform::Format("assign clk1_set_wr = 4'd%d; //%s\r\n", c1, szExtPllLabel[c1]);
+    text += platform::Format("assign clk2_set_wr = 4'd%d; //%s\r\n", c2, szExtPllLabel[c2]);
+    text += platform::Format("assign clk3_set_wr = 4'd%d; //%s\r\n", c3, szExtPllLabel[c3]);
+    text += "\r\n";
+    text += "assign rstn = CPU_RESET_n;\r\n";
+    text += "assign counter_max = &auto_set_counter;\r\n";
+    text += "assign counter_inc = auto_set_counter + 1'b1;\r\n";
+    text += "\r\n";
+    // Start-up trigger: after reset the counter runs until all its bits are
+    // 1, from then on conf_wr stays high and the controller loads the codes.
+    text += "always @(posedge OSC_50_B3B or negedge rstn)\r\n";
+    text += "\tif(!rstn)\r\n";
+    text += "\tbegin\r\n";
+    text += "\t\tauto_set_counter <= 0;\r\n";
+    text += "\t\tconf_wr <= 0;\r\n";
+    text += "\tend \r\n";
+    text += "\telse if (counter_max)\r\n";
+    text += "\t\tconf_wr <= 1;\r\n";
+    text += "\telse\r\n";
+    text += "\t\tauto_set_counter <= counter_inc;\r\n";
+    text += "\r\n";
+    text += "\r\n";
+    text += "ext_pll_ctrl ext_pll_ctrl_Inst(\r\n";
+    text += "\t.osc_50(OSC_50_B3B), //50MHZ\r\n";
+    text += "\t.rstn(rstn),\r\n";
+    text += "\r\n";
+    text += "\t// device 1 (SFP1G_REFCLK_p)\r\n";
+    text += "\t.clk1_set_wr(clk1_set_wr),\r\n";
+    text += "\t.clk1_set_rd(),\r\n";
+    text += "\r\n";
+    text += "\t// device 2 (SATA_HOST_REFCLK_p/SATA_DEVICE_REFCLK_p)\r\n";
+    text += "\t.clk2_set_wr(clk2_set_wr),\r\n";
+    text += "\t.clk2_set_rd(),\r\n";
+    text += "\r\n";
+    text += "\t// device 3 (reserved)\r\n";
+    text += "\t.clk3_set_wr(clk3_set_wr),\r\n";
+    text += "\t.clk3_set_rd(),\r\n";
+    text += "\r\n";
+    text += "\t// setting trigger\r\n";
+    text += "\t.conf_wr(conf_wr), // 1T 50MHz \r\n";
+    text += "\t.conf_rd(), // 1T 50MHz\r\n";
+    text += "\r\n";
+    text += "\t// status \r\n";
+    text += "\t.conf_ready(conf_ready),\r\n";
+    text += "\r\n";
+    text += "\t// 2-wire interface \r\n";
+    text += "\t.max_sclk(PLL_SCL),\r\n";
+    text += "\t.max_sdat(PLL_SDA)\r\n";
+    text += "\r\n";
+    text += ");\r\n";
+    return text;
+}
+
+std::string GetSi570Verilog(u8 index, const char* resetName) {
+    if (index < 1 || index > 7) return std::string();
+    std::string text = "\r\n\r\n";
+    text += kRule;
+    text += platform::Format("//  Configure SI570 as %.4f MHz =====================\r\n",
+                             TMainBoard::Si570Frequency(index));
+    text += kRule;
+    text += "\r\n";
+    text += "si570_controller si570_controller_inst(\r\n";
+    text += "    .iCLK(OSC_50_B3B), // system   clock 50mhz \r\n";
+    text += platform::Format("    .iRST_n(%s), // system reset;\r\n", resetName != nullptr ? resetName : "");
+    text += platform::Format("    .iFREQ_MODE(%s),\r\n", kSi570FreqMode[index - 1]);
+    text += "    .I2C_CLK(CLOCK_SCL),\r\n";
+    text += "    .I2C_DATA(CLOCK_SDA),\r\n";
+    text += "    .oController_Ready()\r\n";
+    text += ");\r\n";
+    return text;
+}
+
+std::string TMainBoard::GetVerilogExtraUlvaran() const {
+    QASSERT(m_BoardId == MAINBOARD_ULVARAN);
+    const i32 si570 = m_UlvaranConfig.nSi570Index;
+    const i32 cdcm61004 = m_UlvaranConfig.nCdcm61004Index;
+    const i32 cdcm61001 = m_UlvaranConfig.nCdcm61001Index;
+    std::string text;
+    if (!(cdcm61001 == 1 && cdcm61004 == 1)) {
+        const u8 codes[3] = {RecordIndex(cdcm61001), RecordIndex(cdcm61004), 0};
+        text += GetCdcmExtPllVerilog(codes);
+    }
+    if (si570 != 0) text += GetSi570Verilog(RecordIndex(si570), "CPU_RESET_n");
+    return text;
+}
+
+namespace {
+
+// The two blocks of Tusvor and Vessamor, from their clock indexes.
+std::string Cdcm61004AndSi570(i32 cdcm61004, i32 si570) {
+    std::string text;
+    if (cdcm61004 != 0) text += GetCdcm61004Verilog(RecordIndex(cdcm61004));
+    if (si570 != 0) text += GetSi570Verilog(RecordIndex(si570), "CPU_RESET_n");
+    return text;
+}
+
+}  // namespace
+
+std::string TMainBoard::GetVerilogExtraTusvor() const {
+    QASSERT(m_BoardId == MAINBOARD_TUSVOR);
+    return Cdcm61004AndSi570(m_TusvorConfig.nCdcm61004Index, m_TusvorConfig.nSi570Index);
+}
+
+std::string TMainBoard::GetVerilogExtraVessamor() const {
+    QASSERT(m_BoardId == MAINBOARD_VESSAMOR);
+    return Cdcm61004AndSi570(m_VessamorConfig.nCdcm61004Index, m_VessamorConfig.nSi570Index);
+}
