@@ -362,3 +362,36 @@ TEST(VerilogIp, ExportResourceCopiesBytesAndRefusesUnknownNames) {
     EXPECT_FALSE(Exists(dir / "y.v"));
     EXPECT_FALSE(q.ExportResource(dir / "missing/z.v", "EXT_PLL_CTRL_VERILOG"));
 }
+
+// Every card table, merged as the forms merge it, passes the pin-name check:
+// the check refuses only names no card writes (the Rovany names "[0]" become
+// names only behind a prefix).
+TEST(GenerateDriver, PinNameCheckAcceptsEveryCardTable) {
+    const int slots[] = {0, HSMC_PIN_NUM, KVIR_PIN_NUM, GPIO_PIN_NUM, 2 * GPIO_PIN_NUM, DDR2_SODIMM_PIN_NUM,
+                         DDR3_SODIMM_PIN_NUM, FMC_HPC_PIN_NUM, 0};
+    const u8 boards[] = {MAINBOARD_QUENLO, MAINBOARD_LUMBRID, MAINBOARD_NELLOX_X1, MAINBOARD_ROVANY,
+                         MAINBOARD_STRELK, MAINBOARD_ELVERIN};
+    int merged = 0;
+    for (u8 boardId : boards) {
+        for (int id = -int(DAUGHTER_DDR3_SODIMM); id <= 70; ++id) {
+            int card = id < 0 ? -id : id;
+            if (id < 0 && card != DAUGHTER_DDR2_SODIMM && card != DAUGHTER_DDR3_SODIMM) continue;
+            u8 type = TDaughterBoard::ConnectorTypeOf(card);
+            if (type == CONNECTOR_NONE || slots[type] == 0) continue;
+            for (const char* prefix : {"", "P1_"}) {
+                if (*prefix == '\0' && boardId == MAINBOARD_ROVANY && card == DAUGHTER_GPIO_DEFAULT) continue;
+                TMainBoard board;
+                board.m_BoardId = boardId;
+                sample::Locations loc;
+                TConnector* master = sample::PlaceholderMaster(board, "M", "", type, 1, slots[type], loc);
+                if (!sample::Attach(board, master, id, 0, prefix)) continue;  // a card without a table
+                ++merged;
+                MessageRecorder boxes;
+                TQuillon q;
+                EXPECT_TRUE(q.CheckPinNames(&board, "/x/p.qpf")) << "card " << id << " on board " << int(boardId);
+                EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Texts().front());
+            }
+        }
+    }
+    EXPECT_GT(merged, 400);
+}

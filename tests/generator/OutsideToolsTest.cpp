@@ -16,26 +16,33 @@ namespace {
 struct Sample {
     const char* Name;
     std::function<std::unique_ptr<TMainBoard>()> Make;
-    int Clocks;  // clocks the timing file creates
+    int BoardClocks;  // clocks the timing file creates besides those of the pins
     bool HasIp;
 };
 
 const Sample kSamples[] = {
-    // Three pin clocks and the JTAG clock.
-    {"elverin", sample::ElverinBoard, 4, false},
-    // Two pin clocks; the third pin is not ticked and the module clocks are marked 2.
-    {"morvath", sample::HsmcBoard, 2, false},
-    // Two pin clocks, the video, SDRAM, two audio and VGA clocks, and JTAG.
-    {"abrisk", sample::AbriskBoard, 8, false},
-    {"ulvaran", sample::UlvaranBoard, 2, true},
-    {"vessamor", sample::VessamorBoard, 1, true},
+    // The JTAG clock.
+    {"elverin", sample::ElverinBoard, 1, false},
+    {"morvath", sample::HsmcBoard, 0, false},
+    // The video, SDRAM, two audio and VGA clocks, and JTAG.
+    {"abrisk", sample::AbriskBoard, 6, false},
+    {"ulvaran", sample::UlvaranBoard, 0, true},
+    {"vessamor", sample::VessamorBoard, 0, true},
+    // Real card tables on every kind of expansion connector.
+    {"cards", sample::CardsBoard, 0, false},
 };
+
+void PrintTo(const Sample& s, std::ostream* os) { *os << s.Name; }
 
 // A project of one sample in its own folder.
 class Project {
 public:
     explicit Project(const Sample& s) : m_Name(s.Name), m_Board(s.Make()) {
         m_Folder = m_Dir / (m_Name + "/");
+        if (!m_Board) {
+            ADD_FAILURE() << "a card was refused";
+            return;
+        }
         EXPECT_TRUE(platform::ForceDirectories(m_Folder));
         test_support::MessageRecorder boxes;
         TQuillon q;
@@ -84,11 +91,12 @@ TEST_P(OutsideTools, VerilogCompilesWithTheIpFiles) {
     std::string out;
     int rc = p.Run("iverilog -g2005 -Wall -o /dev/null -s tb tb.v $(ls *.v | grep -v '^tb\\.v$')", &out);
     EXPECT_EQ(rc, 0) << out;
+    // The test bench leaves every port open, and the board's clock-chip
+    // instances leave the controllers' unused inputs open: no other remark
+    // about the bench or the top module (no implicit net, for one).
     for (const std::string& line : OutputLines(out)) {
-        if (line.rfind("tb.v:", 0) == 0) {
+        if (line.rfind("tb.v:", 0) == 0 || line.rfind(p.Name() + ".v:", 0) == 0) {
             EXPECT_NE(line.find("dangling input port"), std::string::npos) << line;
-        } else {
-            EXPECT_NE(line.rfind(p.Name() + ".v:", 0), 0u) << line;
         }
     }
     if (GetParam().HasIp) {
@@ -116,8 +124,9 @@ TEST_P(OutsideTools, VerilogPassesTheLinter) {
     test_support::WriteFile(p.Folder() + "waivers.vlt", waivers);
     std::string out;
     // A module of ports only: its outputs are undriven and its inputs unused;
-    // board instances leave controller outputs open on purpose.
-    int rc = p.Run("verilator --lint-only -Wall -Wno-UNDRIVEN -Wno-UNUSED -Wno-PINCONNECTEMPTY waivers.vlt --top-module " +
+    // board instances leave controller pins open on purpose.
+    int rc = p.Run("verilator --lint-only -Wall -Wno-UNDRIVEN -Wno-UNUSED -Wno-PINCONNECTEMPTY -Wno-PINMISSING "
+                   "waivers.vlt --top-module " +
                        p.Name() + " " + p.Name() + ".v" + others,
                    &out);
     EXPECT_EQ(rc, 0) << out;
@@ -131,7 +140,7 @@ TEST_P(OutsideTools, SettingsAndTimingFilesRunUnderTheCommandStubs) {
     if (!HaveTool("tclsh")) GTEST_SKIP() << "tclsh missing";
     Project p(GetParam());
     ASSERT_TRUE(p.Ok());
-    int located = 0, written = 0;
+    int located = 0, written = 0, clocks = GetParam().BoardClocks;
     for (int c = 0; c < p.Board().ConnectorCount(); ++c) {
         const TConnector* con = p.Board().GetConnector(c);
         for (int i = 0; i < con->PinCount(); ++i) {
@@ -139,6 +148,7 @@ TEST_P(OutsideTools, SettingsAndTimingFilesRunUnderTheCommandStubs) {
             if (!pin || pin->Direction() == PIN_DIR_NONE || pin->Direction() == PIN_DIR_UNSPECIFIED) continue;
             ++written;
             if (!pin->Location().empty()) ++located;
+            if (pin->IsClock() == 1 && (!pin->ClockPeriodText().empty() || pin->ClockPeriod() != 0)) ++clocks;
         }
     }
     std::string out;
@@ -146,7 +156,7 @@ TEST_P(OutsideTools, SettingsAndTimingFilesRunUnderTheCommandStubs) {
                         &out);
     ASSERT_EQ(rc, 0) << out;
     EXPECT_EQ(out, platform::Format("locations=%d standards=%d clocks=%d sdc_file=%s.sdc\n", located, written,
-                                    GetParam().Clocks, p.Name().c_str()));
+                                    clocks, p.Name().c_str()));
     // The timing file the settings name is the one written.
     EXPECT_TRUE(platform::FileExists(p.File(".sdc")));
 }

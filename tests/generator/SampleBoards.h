@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/DaughterBoard.h"
 #include "model/MainBoard.h"
 #include "platform/Platform.h"
 
@@ -53,11 +54,14 @@ inline TConnector* Group(TMainBoard& board, const std::string& name) {
     return c;
 }
 
-// Unique FPGA locations for the larger hand-made boards: BA1, BA2, ... BZ60.
+// Unique FPGA locations for the larger hand-made boards: BA1 ... BA60, BB1 ...
+// BZ60, BAA1 ... (never a location a board's extra assignments test).
 class Locations {
 public:
     std::string Next() {
-        std::string loc = platform::Format("B%c%d", 'A' + m_Row, m_Col + 1);
+        std::string row(1, char('A' + m_Row % 26));
+        if (m_Row >= 26) row.insert(row.begin(), char('A' + m_Row / 26 - 1));
+        std::string loc = platform::Format("B%s%d", row.c_str(), m_Col + 1);
         if (++m_Col == 60) {
             m_Col = 0;
             ++m_Row;
@@ -490,6 +494,88 @@ inline std::unique_ptr<TMainBoard> VessamorBoard() {
     c->AddPin(Pin("CLK_RST_n", loc.Next(), PIN_DIR_OUTPUT, IOSTD_2V5));
     Master(b, "DDR3", "DDR3 SODIMM", CONNECTOR_DDR3_SODIMM, CONNECTOR_DDR3_SODIMM, MASTER_CONN_DDR3_SODIMM_A, 204,
            SodimmCard(true), "", loc);
+    return board;
+}
+
+// ---------------------------------------------------------------------------
+// Real card tables merged into master connectors of placeholders, the way a
+// board form attaches them: every kind of connector, prefixes on most.
+
+// A master connector as a pin-table function makes it: one placeholder per
+// position (empty name, a location, the card decides direction and standard),
+// with the positions that carry no FPGA pin left empty.
+inline TConnector* PlaceholderMaster(TMainBoard& board, const std::string& name, const std::string& description,
+                                     u8 type, int masterId, int slots, Locations& locations) {
+    TConnector* c = new TConnector(name, description, type);
+    c->SetMaster(1);
+    c->SetMasterId(masterId);
+    for (int pos = 1; pos <= slots; ++pos) {
+        if (pos % 10 == 0)
+            c->AddPin(nullptr);
+        else
+            c->AddPin(Pin("", locations.Next(), PIN_DIR_UNSPECIFIED, IOSTD_UNSPECIFIED));
+    }
+    board.AddConnector(c);
+    return c;
+}
+
+// Loads a card (or, with a negative id, memory module -id) and merges it;
+// false when the card is refused.
+inline bool Attach(TMainBoard& board, TConnector* master, int cardId, int port, const char* prefix,
+                   const char* customName = nullptr) {
+    TDaughterBoard card;
+    if (cardId == -int(DAUGHTER_DDR2_SODIMM))
+        card.LoadDdr2Sodimm(true, IOSTD_1V8, IOSTD_1V8);
+    else if (cardId == -int(DAUGHTER_DDR3_SODIMM))
+        card.LoadDdr3Sodimm(true, IOSTD_1V5, IOSTD_1V5);
+    else
+        card.LoadCard(cardId, board.GetBoardId(), port, IOSTD_3V3_LVTTL, customName);
+    return card.UpdateMasterConnector(master, prefix);
+}
+
+inline std::unique_ptr<TMainBoard> CardsBoard() {
+    auto board = std::make_unique<TMainBoard>();
+    TMainBoard& b = *board;
+    Locations loc;
+    b.m_BoardId = MAINBOARD_MORVATH;
+    b.m_Family = "Stratix III";
+    b.m_Device = "EP3SL150F1152C2";
+    b.m_PinCount = 1152;
+    b.m_SpeedGrade = 2;
+    Group(b, "CLOCK")->AddPin(ClockPin("OSC_50", loc.Next(), "", 20));
+
+    struct Card {
+        const char* Name;
+        u8 Type;
+        int MasterId;
+        int CardId;
+        int Port;
+        const char* Prefix;
+        const char* Custom;
+    };
+    const Card cards[] = {
+        {"GPIO_0", CONNECTOR_GPIO40, MASTER_CONN_GPIO_0, DAUGHTER_GPIO_DEFAULT, 0, "", "GPIO_0"},
+        {"GPIO_1", CONNECTOR_GPIO40, MASTER_CONN_GPIO_1, DAUGHTER_VX8, 1, "VX8_", nullptr},
+        {"GPIO_2_3", CONNECTOR_GPIO80, MASTER_CONN_GPIO_0_1, DAUGHTER_QOR_GPIO, 0, "QOR_", nullptr},
+        {"HSMC_A", CONNECTOR_HSMC, MASTER_CONN_HSMC_A, DAUGHTER_HSMC_DEFAULT, 0, "HSMA_", nullptr},
+        {"HSMC_B", CONNECTOR_HSMC, MASTER_CONN_HSMC_B, DAUGHTER_DVI, 1, "DVI_", nullptr},
+        {"HSMC_C", CONNECTOR_HSMC, MASTER_CONN_HSMC_C, DAUGHTER_HSMC_DEFAULT_XCVR, 2, "HSMC_", nullptr},
+        {"KVIR_A", CONNECTOR_KVIR, MASTER_CONN_KVIR_A, DAUGHTER_HDMI, 0, "KV_", nullptr},
+        {"KVIR_B", CONNECTOR_KVIR, MASTER_CONN_KVIR_B, DAUGHTER_ETHERNET, 1, "NET_", nullptr},
+        {"DDR2", CONNECTOR_DDR2_SODIMM, MASTER_CONN_DDR2_SODIMM, -int(DAUGHTER_DDR2_SODIMM), 0, "", nullptr},
+        {"DDR3", CONNECTOR_DDR3_SODIMM, MASTER_CONN_DDR3_SODIMM, -int(DAUGHTER_DDR3_SODIMM), 0, "M2_", nullptr},
+        {"FMC", CONNECTOR_FMC_HPC, MASTER_CONN_FMC_A, DAUGHTER_FMC_HPC_VITA_XCVR, 0, "FMC_", nullptr},
+    };
+    const int slots[] = {0, HSMC_PIN_NUM, KVIR_PIN_NUM, GPIO_PIN_NUM, 2 * GPIO_PIN_NUM, DDR2_SODIMM_PIN_NUM,
+                         DDR3_SODIMM_PIN_NUM, FMC_HPC_PIN_NUM};
+    for (const Card& c : cards) {
+        int id = c.CardId < 0 ? -c.CardId : c.CardId;
+        TConnector* master = PlaceholderMaster(b, c.Name,
+                                               platform::Format("%s connect to %s", TConnector::TypeName(c.Type).c_str(),
+                                                                TDaughterBoard::BoardName(id).c_str()),
+                                               c.Type, c.MasterId, slots[c.Type], loc);
+        if (!Attach(b, master, c.CardId, c.Port, c.Prefix, c.Custom)) return nullptr;
+    }
     return board;
 }
 
