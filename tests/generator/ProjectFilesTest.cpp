@@ -556,3 +556,33 @@ TEST(ProjectFiles, TimingBlocksFollowTheBoardAndItsFlags) {
     EXPECT_EQ(ReadFile(dir / "a.sdc"),
               kSdcHead + SdcSection("Create Clock", "\r\n") + vga + "\r\n" + kJtag + SdcTail("", outHead + outVga));
 }
+
+TEST(ProjectFiles, BoardTextsAreAppendedUnchangedInTheirPlaces) {
+    TempDir dir;
+    FixedClock clock(kMarch3);
+    // Drumak's extra assignment ends without a line end: the next section's
+    // line end closes it, with no empty line before the rule.
+    TMainBoard drumak;
+    drumak.m_BoardId = MAINBOARD_DRUMAK;
+    sample::Group(drumak, "LED")->AddPin(sample::Pin("LED0", "W20", PIN_DIR_OUTPUT));
+    TQuillon q;
+    ASSERT_TRUE(q.WriteQsf(&drumak, dir / "d.qsf"));
+    std::string extra = drumak.GetQsfExtraAssignments();
+    ASSERT_FALSE(extra.empty());
+    EXPECT_NE(ReadFile(dir / "d.qsf").find("SDC_FILE d.sdc\r\n" + extra +
+                                           "\r\n#============================================================\r\n# LED\r\n"),
+              std::string::npos);
+
+    // Wendrip's fan block stands after the Structural coding banner.
+    TMainBoard wendrip;
+    wendrip.m_BoardId = MAINBOARD_WENDRIP;
+    sample::Group(wendrip, "FAN")->AddPin(sample::Pin("FAN_CTRL", "AB1", PIN_DIR_OUTPUT));
+    ASSERT_TRUE(q.WriteTopVerilog(&wendrip, dir / "w.v"));
+    std::string block = wendrip.GetVerilogExtra();
+    ASSERT_FALSE(block.empty());
+    std::string text = ReadFile(dir / "w.v");
+    std::string tail = "Structural coding\r\n//=======================================================\r\n\r\n\r\n" +
+                       block + "\r\nendmodule\r\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
