@@ -167,10 +167,12 @@ bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath
         const TConnector* Connector;
         int Slot;
     };
-    std::unordered_map<std::string, Place> seen;
+    std::unordered_map<std::string, Place> seen;   // full names
+    std::unordered_map<std::string, Place> ports;  // port (base) names
     size_t slots = 0;
     for (int c = 0; c < board->ConnectorCount(); ++c) slots += size_t(board->GetConnector(c)->PinCount());
     seen.reserve(slots);
+    ports.reserve(slots);
     for (int c = 0; c < board->ConnectorCount(); ++c) {
         const TConnector* connector = board->GetConnector(c);
         for (int slot = 0; slot < connector->PinCount(); ++slot) {
@@ -190,12 +192,23 @@ bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath
                     name.c_str(), PinPlace(connector, slot).c_str()));
                 return false;
             }
+            std::string portKey = key.substr(0, key.find('['));
             auto [it, added] = seen.emplace(std::move(key), Place{connector, slot});
             if (!added) {
                 const TPin* first = it->second.Connector->GetPin(it->second.Slot);
                 RefuseName(platform::Format("Pin name \"%s\" (%s) is already used by pin \"%s\" (%s).", name.c_str(),
                                             PinPlace(connector, slot).c_str(), first->Name().c_str(),
                                             PinPlace(it->second.Connector, it->second.Slot).c_str()));
+                return false;
+            }
+            // Each connector declares its own ports: a port (a single pin or a
+            // bus) whose pins lie in two connectors would be declared twice.
+            auto [port, newPort] = ports.emplace(std::move(portKey), Place{connector, slot});
+            if (!newPort && port->second.Connector != connector) {
+                const TPin* first = port->second.Connector->GetPin(port->second.Slot);
+                RefuseName(platform::Format("Pin name \"%s\" (%s) belongs to the same port as pin \"%s\" (%s).",
+                                            name.c_str(), PinPlace(connector, slot).c_str(), first->Name().c_str(),
+                                            PinPlace(port->second.Connector, port->second.Slot).c_str()));
                 return false;
             }
         }

@@ -156,8 +156,13 @@ TEST(GenerateDriver, PinNameCheckRefusesBeforeAnyFile) {
          "Pin name \"LED[1]\" (G, position 2) is already used by pin \"LED[1]\" (G, position 1)."},
         {{{"in", PIN_DIR_INPUT}},
          "Pin name \"in\" (G, position 1) is already used by pin \"IN\" (IO, position 1)."},
-        {{{"bidir[7]", PIN_DIR_INPUT}, {"Out[00]", PIN_DIR_INPUT}},
+        {{{"other[7]", PIN_DIR_INPUT}, {"Out[00]", PIN_DIR_INPUT}},
          "Pin name \"Out[00]\" (G, position 2) is already used by pin \"OUT[0]\" (IO, position 2)."},
+        // One port in two connectors would be declared twice.
+        {{{"bidir[7]", PIN_DIR_INPUT}},
+         "Pin name \"bidir[7]\" (G, position 1) belongs to the same port as pin \"BIDIR\" (IO, position 3)."},
+        {{{"Out", PIN_DIR_INPUT}},
+         "Pin name \"Out\" (G, position 1) belongs to the same port as pin \"OUT[0]\" (IO, position 2)."},
         {{{tooLong, PIN_DIR_INPUT}}, "Pin name \"" + tooLong + "\" (G, position 1) is longer than 128 characters."},
     };
     const char* const invalid[] = {"",      "[5]",      "5V",    "A-B",     "A B",    "A[1][2]", "A[1]B",
