@@ -185,6 +185,7 @@ TPaintBox::TPaintBox(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 
 
 const std::vector<TCanvasOp>& TPaintBox::Paint() {
     m_Canvas.m_Ops.clear();
+    m_Canvas.Pen = TPen();
     m_Canvas.Font = Font();
     m_Canvas.Brush = TBrush{Color(), bsSolid};
     if (OnPaint) {

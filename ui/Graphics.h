@@ -128,7 +128,8 @@ private:
 };
 
 // A box drawn in code: whenever it must be painted, Paint() clears the
-// canvas and runs OnPaint, which draws on Canvas(); the front end shows what
+// canvas (pen back to black, width 1; brush the box's colour; font the box's)
+// and runs OnPaint, which draws on Canvas(); the front end shows what
 // was recorded. Invalidate() asks for a new painting.
 class TPaintBox : public TGraphicControl {
 public:

@@ -215,9 +215,10 @@ bool TPicture::LoadFromText(const std::string& text, std::string* error) {
             }
             result.m_Elements.push_back(std::move(e));
         }
+        lineNo = 0;
         if (result.m_Width == 0) Fail("no size");
     } catch (const TParseError& e) {
-        if (error) *error = platform::Format("line %d: %s", lineNo, e.Message.c_str());
+        if (error) *error = lineNo ? platform::Format("line %d: %s", lineNo, e.Message.c_str()) : e.Message;
         Clear();
         return false;
     }
