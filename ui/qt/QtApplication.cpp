@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include <memory>
+
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "ui/Dialogs.h"
@@ -11,7 +13,9 @@
 namespace ui {
 
 int RunQtApplication(int argc, char** argv, std::function<TForm*()> createMainForm) {
-    QApplication app(argc, argv);
+    // One Qt application per process: an existing one (tests) is used.
+    std::unique_ptr<QApplication> own;
+    if (!qApp) own = std::make_unique<QApplication>(argc, argv);
     qt::InstallQtFrontEnd();
     qt::InstallQtDialogs();
     TForm* mainForm = nullptr;
@@ -21,7 +25,7 @@ int RunQtApplication(int argc, char** argv, std::function<TForm*()> createMainFo
         Application().SetMainForm(mainForm);
         code = 0;
         if (!Application().Terminated()) mainForm->Show();
-        if (!Application().Terminated()) code = app.exec();
+        if (!Application().Terminated()) code = QApplication::exec();
         qt::Guard([&] { delete mainForm; });
     }
     // Widgets of deleted forms go with their deferred deletion, before Qt does.

@@ -8,13 +8,15 @@ namespace ui {
 
 class TForm;
 
-// Runs the program: creates the Qt application (Fusion style), installs the
+// Runs the program: creates the Qt application (Fusion style; an existing
+// one is used instead), installs the
 // Qt front end (windows for the forms, posted messages through the Qt event
 // loop, screen size, Ctrl key, beep) and the Qt message boxes and file
 // dialogs, creates the main form with createMainForm, shows it and runs the
 // event loop until the application terminates (the main form closed). Then
-// deletes the main form and returns the exit code. An exception that escapes
-// a handler is shown in an error box and ends the program.
+// deletes the main form, removes the handlers it installed and returns the
+// exit code (1 when no main form was made). An exception that escapes a
+// handler is shown in an error box and ends the program.
 int RunQtApplication(int argc, char** argv, std::function<TForm*()> createMainForm);
 
 // Renders the form with its children (the client area, without the window
