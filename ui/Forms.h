@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Controls.h"
@@ -159,7 +160,7 @@ public:
     void SetKeyStateProvider(std::function<bool()> leftCtrlDown) { m_KeyState = std::move(leftCtrlDown); }
 
     // For tests: drops queued messages, the main form, the termination flag
-    // and the key state.
+    // and the headless key state, and sets the screen back to 1920 x 1080.
     void ResetForTesting();
 
 private:
@@ -189,6 +190,7 @@ class TScreen {
 public:
     int Width() const;
     int Height() const;
+    // Sets the size, replacing a provider.
     void SetSize(int width, int height);
     void SetSizeProvider(std::function<std::pair<int, int>()> provider) { m_Provider = std::move(provider); }
 

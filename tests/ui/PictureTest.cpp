@@ -1,6 +1,7 @@
 // The picture format and the pictures the program carries.
 #include <gtest/gtest.h>
 
+#include "platform/Platform.h"
 #include "platform/Resources.h"
 #include "ui/Picture.h"
 
@@ -66,17 +67,25 @@ TEST(Pictures, RejectMalformedTextWhole) {
     }
 }
 
-TEST(Pictures, EveryPictureResourceParses) {
+TEST(Pictures, EveryPictureInTheManifestParses) {
+    // Every resource whose file is a picture (".qpic").
+    std::string manifest;
+    ASSERT_TRUE(platform::ReadWholeFile(std::string(QUILLON_SOURCE_DIR) + "/resources/manifest.txt", manifest));
     int pictures = 0;
-    for (const platform::Resource* r : platform::AllResources()) {
-        std::string name = r->Name;
-        if (name.find("BITMAP") == std::string::npos) continue;
+    size_t pos = 0;
+    while (pos < manifest.size()) {
+        size_t end = manifest.find('\n', pos);
+        if (end == std::string::npos) end = manifest.size();
+        std::string line = manifest.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.empty() || line[0] == '#' || line.find(".qpic") == std::string::npos) continue;
+        std::string name = line.substr(0, line.find_first_of(" \t"));
         ++pictures;
         TPicture p;
         std::string error;
         EXPECT_TRUE(p.LoadFromResource(name, &error)) << name << ": " << error;
     }
-    EXPECT_GT(pictures, 0);
+    EXPECT_GE(pictures, 95);
 }
 
 TEST(Pictures, EveryCardAndSelectorPictureIsThere) {

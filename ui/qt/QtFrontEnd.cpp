@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -668,12 +669,9 @@ void EnsureQtApplication() {
 QtFrontEnd& InstallQtFrontEnd() {
     EnsureQtApplication();
     static QtFrontEnd frontEnd;
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
+    if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create("Fusion"));
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    QApplication::setQuitOnLastWindowClosed(false);
     SetFrontEnd(&frontEnd);
     Screen().SetSizeProvider([] {
         QScreen* screen = QGuiApplication::primaryScreen();
