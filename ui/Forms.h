@@ -152,11 +152,14 @@ public:
     void Terminate();
     bool Terminated() const { return m_Terminated; }
 
-    // The left Ctrl key. Headless it is what SetLeftCtrlDown set; a front end
-    // installs a provider (the Qt one reports the Ctrl modifier, since Qt
-    // cannot tell the left key from the right one).
+    // The left Ctrl key. Headless it is what SetLeftCtrlDown set (which also
+    // drops a provider); a front end installs a provider (the Qt one reports
+    // the Ctrl modifier, since Qt cannot tell the left key from the right).
     bool LeftCtrlDown() const;
-    void SetLeftCtrlDown(bool down) { m_LeftCtrl = down; }
+    void SetLeftCtrlDown(bool down) {
+        m_LeftCtrl = down;
+        m_KeyState = nullptr;
+    }
     void SetKeyStateProvider(std::function<bool()> leftCtrlDown) { m_KeyState = std::move(leftCtrlDown); }
 
     // For tests: drops queued messages, the main form, the termination flag
