@@ -46,16 +46,16 @@ TFormElverin::TFormElverin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The configuration group.
     CreateConfigGroup({432, 8, 349, 500}, 16, 52, 317);
-    CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 96);
-    CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 2", 16, 126);
-    CheckBoxADC = AddCheckBox("CheckBoxADC", "ADC 2x5 Header", 16, 156);
-    CheckBoxHPS = AddCheckBox("CheckBoxHPS", "HPS", 16, 186);
-    CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 8", 184, 96);
-    CheckBoxSwitch = AddCheckBox("CheckBoxSwitch", "Switch x 4", 184, 126);
-    CheckBoxArduino = AddCheckBox("CheckBoxArduino", "Arduino Header", 184, 156);
+    CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 98);
+    CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 2", 16, 130);
+    CheckBoxADC = AddCheckBox("CheckBoxADC", "ADC 2x5 Header", 16, 162);
+    CheckBoxHPS = AddCheckBox("CheckBoxHPS", "HPS", 16, 194);
+    CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 8", 184, 98);
+    CheckBoxSwitch = AddCheckBox("CheckBoxSwitch", "Switch x 4", 184, 130);
+    CheckBoxArduino = AddCheckBox("CheckBoxArduino", "Arduino Header", 184, 162);
 
-    const TConnectorControls gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 232, 225);
-    const TConnectorControls gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 364, 225);
+    const TConnectorControls gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 246, 225);
+    const TConnectorControls gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 382, 225);
     LabelGpio0 = gpio0.Title;
     ComboBoxGpio0 = gpio0.Combo;
     LabelPrefixGpio0 = gpio0.PrefixLabel;

@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdlib>
 #include <memory>
@@ -51,6 +54,38 @@ TEST(ElverinWindowTest, MainWindowWithTheElverinFormRendersToAPicture) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::SetFrontEnd(nullptr);
     platform::SetProgramPathForTesting("");
+}
+
+// The program as the user runs it: started, then left with Exit or with the
+// main window's close box; both write "default.cfg" and the INI file.
+TEST(ElverinWindowTest, TheProgramEndsByExitOrByTheCloseBox) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const bool closeBox : {false, true}) {
+        ui::Application().ResetForTesting();
+        test_support::TempDir dir;
+        platform::SetProgramPathForTesting(dir / "quillon");
+        QTimer::singleShot(0, [closeBox] {
+            ASSERT_NE(FormMain, nullptr);
+            TFormElverin* form = FormMain->m_pFormElverin;
+            ASSERT_NE(form, nullptr);
+            form->EditProjectName->UserType("left");
+            if (closeBox) {
+                ui::qt::WidgetOf(FormMain)->close();
+            } else if (auto* exit = qobject_cast<QPushButton*>(ui::qt::WidgetOf(form->ButtonExit))) {
+                exit->click();
+            }
+        });
+        char name[] = "quillon";
+        char* argv[] = {name, nullptr};
+        EXPECT_EQ(ui::RunQtApplication(1, argv, [] { return new TFormMain(nullptr); }), 0);
+        EXPECT_EQ(FormMain, nullptr);
+        const std::string cfg = test_support::ReadFile(dir / "default.cfg");
+        ASSERT_EQ(cfg.size(), sizeof(ELVERIN_CONFIG));
+        EXPECT_EQ(cfg.substr(8, 5), std::string("left\0", 5));
+        EXPECT_NE(test_support::ReadFile(dir / "quillon.INI").find("MainBoard=23"), std::string::npos);
+        platform::SetProgramPathForTesting("");
+    }
+    ui::Application().ResetForTesting();
 }
 
 }  // namespace
