@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -40,10 +39,6 @@ const Config kConfigs[] = {
 void PrintTo(const Config& c, std::ostream* os) { *os << c.Folder; }
 
 const char* const kExtensions[] = {".qpf", ".qsf", ".v", ".sdc", ".htm"};
-
-// Comparisons that fail because of a known fault of the program, by folder and
-// extension, with the reason.
-const std::map<std::string, std::string> kKnownFaults = {};
 
 // The record the form makes from its controls: the defaults (every group but
 // HPS) on a zero-filled record, with the configuration's changes.
@@ -135,20 +130,13 @@ protected:
 }  // namespace
 
 TEST_P(ElverinProjects, EveryFileIsTheExpectedOneByteForByte) {
-    std::string skipped;
     for (const char* ext : kExtensions) {
         SCOPED_TRACE(ext);
-        auto fault = kKnownFaults.find(std::string(GetParam().Folder) + ext);
-        if (fault != kKnownFaults.end()) {
-            skipped += std::string(ext) + ": " + fault->second + "; ";
-            continue;
-        }
         ASSERT_TRUE(platform::FileExists(Expected(ext))) << Expected(ext);
         const std::string expected = test_support::ReadFile(Expected(ext));
         const std::string written = test_support::ReadFile(File(ext));
         EXPECT_TRUE(expected == written) << FirstDifference(expected, written);
     }
-    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST_P(ElverinProjects, FilesPassTheOutsideTools) {
