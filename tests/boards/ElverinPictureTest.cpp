@@ -15,11 +15,16 @@ struct Frame {
 
 // The form's highlight frames.
 const Frame kFrames[] = {
-    {"ShapeOSC", 167, 194, 21, 28},        {"ShapeLED", 308, 263, 54, 17},
-    {"ShapeSwitch", 132, 225, 75, 32},     {"ShapeButton", 273, 276, 34, 25},
-    {"ShapeADC", 308, 281, 57, 20},        {"ShapeArduino_0", 60, 72, 194, 16},
-    {"ShapeArduino_1", 96, 263, 157, 16},  {"ShapeHPS", 145, 101, 35, 33},
-    {"ShapeGpio0", 59, 49, 202, 22},       {"ShapeGpio1", 59, 281, 202, 22},
+    {"ShapeOSC", 167, 194, 21, 28},
+    {"ShapeLED", 308, 263, 54, 17},
+    {"ShapeSwitch", 132, 225, 75, 32},
+    {"ShapeButton", 273, 276, 34, 25},
+    {"ShapeADC", 308, 281, 57, 20},
+    {"ShapeArduino_0", 60, 72, 194, 16},
+    {"ShapeArduino_1", 96, 263, 157, 16},
+    {"ShapeHPS", 145, 101, 35, 33},
+    {"ShapeGpio0", 59, 49, 202, 22},
+    {"ShapeGpio1", 59, 281, 202, 22},
 };
 
 // Where the form places the picture inside the panel.

@@ -1,8 +1,8 @@
 // Checks of a generated project by real tools: the Verilog simulator and
 // linter, a Tcl interpreter with stand-ins for the vendor's commands, and two
-// HTML checkers. Each check reports through gtest expectations; a check whose
-// tool is missing returns true from its Missing... test so that the caller
-// can skip.
+// HTML checkers. Each check reports through gtest expectations; the callers
+// test for the simulator, the linter and tclsh first (test_support::HaveTool),
+// the report check uses whichever HTML checker is installed.
 #pragma once
 
 #include <gtest/gtest.h>
