@@ -569,10 +569,9 @@ inline std::unique_ptr<TMainBoard> BoardWithCards(u8 boardId, const char* family
                          DDR3_SODIMM_PIN_NUM, FMC_HPC_PIN_NUM};
     for (const CardSlot& c : cards) {
         int id = c.CardId < 0 ? -c.CardId : c.CardId;
-        TConnector* master = PlaceholderMaster(b, c.Name,
-                                               platform::Format("%s connect to %s", TConnector::TypeName(c.Type).c_str(),
-                                                                TDaughterBoard::BoardName(id).c_str()),
-                                               c.Type, c.MasterId, slots[c.Type], loc);
+        std::string description = platform::Format("%s connect to %s", TConnector::TypeName(c.Type).c_str(),
+                                                   TDaughterBoard::BoardName(id).c_str());
+        TConnector* master = PlaceholderMaster(b, c.Name, description, c.Type, c.MasterId, slots[c.Type], loc);
         if (c.AfterName) master->AddPin(Pin(c.AfterName, c.AfterLocation, PIN_DIR_INPUT, IOSTD_LVDS));
         if (!Attach(b, master, c.CardId, c.Port, c.Prefix, c.Custom)) return nullptr;
     }
