@@ -13,7 +13,6 @@
 
 #include "cards/CardContract.h"
 #include "model/DaughterBoard.h"
-#include "support/TestSupport.h"
 #include "tests/model/ModelTestHelpers.h"
 
 namespace {
