@@ -21,25 +21,11 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_Path, ec);
 }
 
-MessageRecorder::MessageRecorder() {
-    m_Old = platform::SetMessageHandler([this](platform::MsgType type, platform::MsgButtons buttons,
-                                               const std::string& text) {
-        m_Boxes.push_back(Box{type, buttons, text});
-        if (!m_Answers.empty()) {
-            int answer = m_Answers.front();
-            m_Answers.erase(m_Answers.begin());
-            return answer;
-        }
-        return buttons == platform::MsgButtons::YesNo ? int(platform::mrYes) : int(platform::mrOk);
-    });
-}
-
-MessageRecorder::~MessageRecorder() { platform::SetMessageHandler(std::move(m_Old)); }
-
-std::vector<std::string> MessageRecorder::Texts() const {
-    std::vector<std::string> texts;
-    for (const Box& b : m_Boxes) texts.push_back(b.Text);
-    return texts;
+const std::vector<MessageRecorder::Box>& MessageRecorder::Boxes() const {
+    m_Boxes.clear();
+    for (const ui::TShown& s : m_Script.Shown())
+        if (s.Kind == ui::TShown::Message) m_Boxes.push_back(Box{s.Type, s.Buttons, s.Text});
+    return m_Boxes;
 }
 
 std::string ReadFile(const std::string& path) {

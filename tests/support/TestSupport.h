@@ -8,6 +8,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Platform.h"
+#include "ui/Script.h"
 
 namespace test_support {
 
@@ -33,7 +34,9 @@ private:
 
 // Records every message box shown while it lives and answers each with the
 // next scripted answer (mrOk for an OK box, mrYes for a Yes/No box when the
-// script has run out).
+// script has run out). A thin wrapper over the form layer's scripted user
+// (ui::TUiScript), which also answers file dialogs and modal forms: use
+// Script() for those.
 class MessageRecorder {
 public:
     struct Box {
@@ -41,17 +44,15 @@ public:
         platform::MsgButtons Buttons;
         std::string Text;
     };
-    MessageRecorder();
-    ~MessageRecorder();
-    void Answer(int result) { m_Answers.push_back(result); }
-    const std::vector<Box>& Boxes() const { return m_Boxes; }
-    std::vector<std::string> Texts() const;
-    void Clear() { m_Boxes.clear(); }
+    void Answer(int result) { m_Script.AnswerMessage(result); }
+    const std::vector<Box>& Boxes() const;
+    std::vector<std::string> Texts() const { return m_Script.MessageTexts(); }
+    void Clear() { m_Script.ClearShown(); }
+    ui::TUiScript& Script() { return m_Script; }
 
 private:
-    platform::MessageHandler m_Old;
-    std::vector<Box> m_Boxes;
-    std::vector<int> m_Answers;
+    ui::TUiScript m_Script;
+    mutable std::vector<Box> m_Boxes;
 };
 
 std::string ReadFile(const std::string& path);

@@ -1,0 +1,273 @@
+// The Qt front end: forms rendered as real widgets, kept in step with the
+// headless controls both ways.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+
+#include "platform/Platform.h"
+#include "ui/Ui.h"
+#include "ui/qt/QtApplication.h"
+#include "ui/qt/QtFrontEnd.h"
+
+using namespace ui;
+
+namespace {
+
+class QtFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        qt::InstallQtFrontEnd();
+        Application().ResetForTesting();
+    }
+    void TearDown() override {
+        form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetFrontEnd(nullptr);
+    }
+
+    // A board-like form with every kind of control.
+    void BuildSample() {
+        form = std::make_unique<TForm>(nullptr);
+        form->SetName("FormSample");
+        form->SetCaption("Sample");
+        form->SetBorderStyle(bsDialog);
+        form->SetClientSize(789, 520);
+        TFont font;
+        font.Size = 16;
+        form->SetFont(font);
+        form->SetColor(RGBColor(235, 233, 237));
+        panel = NewControl<TPanel>(form.get(), "Panel1", 8, 72, 417, 369);
+        auto* name = NewControl<TLabel>(panel, "LabelBoardName", 8, 8);
+        name->SetCaption("Quenlo FPGA Board");
+        name->SetFontSize(24);
+        name->SetFontBold(true);
+        auto* board = NewControl<TImage>(panel, "ImageBoard", 8, 56);
+        board->SetAutoSize(true);
+        board->SetTransparent(true);
+        EXPECT_TRUE(board->LoadPicture("Quenlo_400_BITMAP"));
+        shape = NewControl<TShape>(panel, "ShapeOSC", 167, 194, 21, 28);
+        shape->SetPenColor(clYellow);
+        shape->SetPenWidth(3);
+        shape->SetBrushStyle(bsClear);
+        button = NewControl<TButton>(form.get(), "ButtonGen", 224, 455, 190, 35);
+        button->SetCaption("Generate");
+        button->SetCursor(crHandPoint);
+        auto* group = NewControl<TGroupBox>(form.get(), "GroupBox1", 432, 1, 353, 504);
+        group->SetCaption("System Configuration");
+        NewControl<TLabel>(group, "Label3", 16, 32)->SetCaption("Project Name:");
+        edit = NewControl<TEdit>(group, "EditProjectName", 16, 56, 326, 24);
+        edit->SetMaxLength(5);
+        check = NewControl<TCheckBox>(group, "CheckBoxOSC", 16, 96, 160, 21);
+        check->SetCaption("CLOCK");
+        combo = NewControl<TComboBox>(group, "ComboBoxGpio0", 16, 320, 240, 24);
+        combo->Items().Assign({"None", "GPIO Default", "VX8 - 5M Pixel Camera"});
+        combo->SetItemIndex(0);
+        auto* card = NewControl<TImage>(group, "ImageGpio0", 262, 320, 80, 80);
+        card->SetTransparent(true);
+        card->LoadPicture("VX8_80_BITMAP");
+        list = NewControl<TListBox>(group, "ListBox", 16, 140, 240, 100);
+        list->SetItemHeight(20);
+        list->Items().Assign({"Elverin SoC Board", "Corvale Board"});
+        auto* box = NewControl<TPaintBox>(form.get(), "PaintBoxHint", 16, 490, 24, 20);
+        box->OnPaint = [box](TObject*) {
+            box->Canvas().Line(0, 0, box->Width(), 0);
+            box->Canvas().Line(0, 10, box->Width(), box->Height());
+        };
+        for (TControl* c : std::initializer_list<TControl*>{button, check, combo, list, edit})
+            c->SetCursor(crHandPoint);
+    }
+
+    std::unique_ptr<TForm> form;
+    TPanel* panel = nullptr;
+    TShape* shape = nullptr;
+    TButton* button = nullptr;
+    TEdit* edit = nullptr;
+    TCheckBox* check = nullptr;
+    TComboBox* combo = nullptr;
+    TListBox* list = nullptr;
+};
+
+TEST_F(QtFrontEndTest, RendersAFormToAPictureOfItsClientArea) {
+    BuildSample();
+    const std::string path = std::string(QUILLON_BINARY_DIR) + "/qt-sample-form.png";
+    platform::DeleteFileIfExists(path);
+    ASSERT_TRUE(RenderFormToPng(*form, path));
+    QImage picture(QString::fromStdString(path));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), form->ClientWidth());
+    EXPECT_EQ(picture.height(), form->ClientHeight());
+    // The form's colour around the controls, the yellow frame over the board
+    // picture where the control says.
+    EXPECT_EQ(picture.pixelColor(4, 60), QColor(235, 233, 237));
+    QPoint frame(panel->Left() + shape->Left() + 1, panel->Top() + shape->Top() + 10);
+    EXPECT_EQ(picture.pixelColor(frame), QColor(255, 255, 0));
+}
+
+TEST_F(QtFrontEndTest, WidgetsAndControlsFollowEachOther) {
+    BuildSample();
+    std::vector<std::string> log;
+    auto logTo = [&log](const char* entry) { return [&log, entry](TObject*) { log.push_back(entry); }; };
+    button->OnClick = logTo("button");
+    check->OnClick = logTo("check");
+    combo->OnClick = logTo("combo.click");
+    combo->OnChange = logTo("combo.change");
+    edit->OnChange = logTo("edit");
+    list->OnClick = logTo("list");
+    form->Show();
+
+    auto* qButton = qobject_cast<QPushButton*>(qt::WidgetOf(button));
+    auto* qCheck = qobject_cast<QCheckBox*>(qt::WidgetOf(check));
+    auto* qCombo = qobject_cast<QComboBox*>(qt::WidgetOf(combo));
+    auto* qEdit = qobject_cast<QLineEdit*>(qt::WidgetOf(edit));
+    auto* qList = qobject_cast<QListWidget*>(qt::WidgetOf(list));
+    ASSERT_TRUE(qButton && qCheck && qCombo && qEdit && qList);
+    EXPECT_EQ(qButton->geometry(), QRect(224, 455, 190, 35));
+    EXPECT_EQ(qCombo->count(), 3);
+
+    // The user acts in the widgets: the controls change and fire.
+    qButton->click();
+    qCheck->click();
+    EXPECT_TRUE(check->Checked());
+    emit qCombo->activated(2);
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    qEdit->setFocus();
+    for (QChar c : QString("blinky")) {
+        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(qEdit, &press);
+    }
+    EXPECT_EQ(edit->Text(), "blink");  // at most 5 characters
+    qList->setCurrentRow(1);
+    EXPECT_EQ(list->ItemIndex(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"button", "check", "combo.click", "combo.change", "edit", "edit",
+                                             "edit", "edit", "edit", "list"}));
+
+    // Code changes the controls: the widgets show it, no event fires.
+    log.clear();
+    button->SetCaption("Generate...");
+    check->SetChecked(false);
+    combo->SetItemIndex(0);
+    edit->SetText("Elverin");
+    list->SetItemIndex(-1);
+    button->SetEnabled(false);
+    check->SetVisible(false);
+    combo->Items().Add("NOVQ");
+    EXPECT_EQ(qButton->text(), "Generate...");
+    EXPECT_FALSE(qCheck->isChecked());
+    EXPECT_EQ(qCombo->currentIndex(), 0);
+    EXPECT_EQ(qCombo->count(), 4);
+    EXPECT_EQ(qEdit->text(), "Elverin");
+    EXPECT_EQ(qList->currentRow(), -1);
+    EXPECT_FALSE(qButton->isEnabled());
+    EXPECT_TRUE(qCheck->isHidden());
+    EXPECT_TRUE(log.empty());
+    // A disabled control refuses the user.
+    qButton->click();
+    EXPECT_TRUE(log.empty());
+}
+
+// A main window that swaps its hosted form when a posted message arrives.
+struct Host : TForm {
+    TForm* board = nullptr;
+    int swaps = 0;
+    Host() : TForm(nullptr) { SetBorderStyle(bsDialog); }
+    void NewBoard() {
+        board = new TForm(this);
+        board->SetBorderStyle(bsNone);
+        board->SetClientSize(300, 200);
+        auto* swap = NewControl<TButton>(board, "ButtonMainBoardSelect", 10, 10);
+        swap->OnClick = [this](TObject*) { PostMessage(this, WM_USER + 1); };
+        board->SetParent(this);
+        board->Show();
+        SetClientSize(board->Width(), board->Height());
+    }
+    void WndProc(TMessage& m) override {
+        if (m.Msg == WM_USER + 1) {
+            ++swaps;
+            delete board;
+            NewBoard();
+        }
+        TForm::WndProc(m);
+    }
+};
+
+TEST_F(QtFrontEndTest, FormsReplacedAtRunTimeAndModalRunsUseTheEventLoop) {
+    Host host;
+    host.NewBoard();
+    host.Show();
+    QWidget* window = qt::WidgetOf(&host);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->size(), QSize(300, 200));
+    QPointer<QWidget> oldBoard = qt::WidgetOf(host.board);
+    auto* swap = qobject_cast<QPushButton*>(qt::WidgetOf(host.board->FindChild("ButtonMainBoardSelect")));
+    ASSERT_TRUE(swap);
+    swap->click();  // posts; the swap comes from the event loop once the click is over
+    EXPECT_EQ(host.swaps, 0);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(host.swaps, 1);
+    EXPECT_TRUE(oldBoard.isNull());
+    QWidget* newBoard = qt::WidgetOf(host.board);
+    ASSERT_TRUE(newBoard);
+    EXPECT_EQ(newBoard->parentWidget(), window);
+    EXPECT_TRUE(newBoard->isVisible());
+
+    // A modal dialog runs its own loop until its result is set.
+    TForm dialog(&host);
+    dialog.SetBorderStyle(bsDialog);
+    dialog.SetBorderIcons(0);
+    auto* ok = NewControl<TButton>(&dialog, "ButtonOK", 16, 16);
+    ok->SetModalResult(mrOk);
+    QTimer::singleShot(0, [ok] {
+        if (auto* b = qobject_cast<QPushButton*>(qt::WidgetOf(ok))) b->click();
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrOk);
+    EXPECT_FALSE(qt::WidgetOf(&dialog)->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtApplication, RunsUntilTheMainFormClosesThenDeletesIt) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Application().ResetForTesting();
+    // A main window that closes itself from a posted message, as an Exit
+    // button's handler would close it.
+    struct MainWindow : TForm {
+        bool* deleted;
+        explicit MainWindow(bool* d) : TForm(nullptr), deleted(d) {
+            SetCaption("Quillon");
+            SetBorderStyle(bsDialog);
+            SetClientSize(433, 210);
+            PostMessage(this, WM_USER + 1);
+        }
+        ~MainWindow() override { *deleted = true; }
+        void WndProc(TMessage& m) override {
+            if (m.Msg == WM_USER + 1) Close();
+            TForm::WndProc(m);
+        }
+    };
+    bool deleted = false;
+    char name[] = "quillon";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(RunQtApplication(1, argv, [&] { return new MainWindow(&deleted); }), 0);
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(Application().Terminated());
+    EXPECT_EQ(FrontEnd(), nullptr);
+    Application().ResetForTesting();
+}
+
+}  // namespace

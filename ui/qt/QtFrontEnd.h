@@ -1,0 +1,53 @@
+// The Qt front end (the only code that includes Qt): one widget per control,
+// kept in step with the control both ways.
+#pragma once
+
+#include <QPainter>
+#include <QWidget>
+
+#include "ui/Forms.h"
+#include "ui/Graphics.h"
+
+namespace ui::qt {
+
+class QtView;
+
+class QtFrontEnd final : public TFrontEnd {
+public:
+    void ViewNeeded(TControl* control) override;
+    void RunModal(TForm* form) override;
+    void MessagesPosted() override;
+    void Terminate() override;
+
+    // Builds the window of a top-level form (shown or not) when it has none.
+    QWidget* EnsureWindow(TForm* form);
+
+private:
+    void Build(TControl* control, QWidget* parentWidget);
+    void BuildTopLevel(TForm* form);
+    void Drop(TControl* control);
+};
+
+// A Qt application (created on first use with the Fusion style when there is
+// none) and the Qt front end installed as ui::FrontEnd (with the real screen
+// size, the Ctrl key and the beep). Message boxes and file dialogs are not
+// touched: InstallQtDialogs does that.
+QtFrontEnd& InstallQtFrontEnd();
+void EnsureQtApplication();
+// Message boxes (QMessageBox) and file dialogs (QFileDialog).
+void InstallQtDialogs();
+
+// The widget that shows a control; null when it has none.
+QWidget* WidgetOf(const TControl* control);
+
+// Runs code called from a Qt event: an exception is shown in the error box
+// and ends the program.
+void Guard(const std::function<void()>& code);
+
+// Painting shared by the views.
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont& font);
+void PaintPicture(QPainter& painter, const TPicture& picture, QPointF at, bool withBackground);
+void PaintCanvas(QPainter& painter, const std::vector<TCanvasOp>& ops);
+
+}  // namespace ui::qt
