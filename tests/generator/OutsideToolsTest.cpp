@@ -1,24 +1,19 @@
 // Generated projects of several hand-built boards, checked by real tools: the
 // Verilog simulator and linter, a Tcl interpreter with stand-ins for the
 // vendor's commands, and two HTML checkers.
-#include <functional>
-
-#include "tests/generator/GeneratorTestSupport.h"
+#include "tests/generator/OutsideTools.h"
 #include "tests/generator/ToolChecks.h"
 
+using outside_tools::Project;
+using outside_tools::Sample;
 using test_support::HaveTool;
 using test_support::RunCommand;
 using test_support::TempDir;
 
 namespace {
 
-struct Sample {
-    const char* Name;
-    std::function<std::unique_ptr<TMainBoard>()> Make;
-    int BoardClocks;  // clocks the timing file creates besides those of the pins
-    bool HasIp;
-};
-
+// Hand-built boards; boards with real card tables instantiate the same
+// checks in RealCardProjectsTest.cpp.
 const Sample kSamples[] = {
     // The JTAG clock.
     {"elverin", sample::ElverinBoard, 1, false},
@@ -27,48 +22,9 @@ const Sample kSamples[] = {
     {"abrisk", sample::AbriskBoard, 6, false},
     {"ulvaran", sample::UlvaranBoard, 0, true},
     {"vessamor", sample::VessamorBoard, 0, true},
-    // Real card tables on every kind of expansion connector.
-    {"cards", sample::CardsBoard, 0, false},
-};
-
-void PrintTo(const Sample& s, std::ostream* os) { *os << s.Name; }
-
-// A project of one sample in its own folder.
-class Project {
-public:
-    explicit Project(const Sample& s) : m_Name(s.Name), m_Board(s.Make()) {
-        m_Folder = m_Dir / (m_Name + "/");
-        if (!m_Board) {
-            ADD_FAILURE() << "a card was refused";
-            return;
-        }
-        EXPECT_TRUE(platform::ForceDirectories(m_Folder));
-        test_support::MessageRecorder boxes;
-        TQuillon q;
-        m_Ok = q.Generate(m_Board.get(), File(".qpf"));
-        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Texts().at(0);
-    }
-    bool Ok() const { return m_Ok; }
-    const TMainBoard& Board() const { return *m_Board; }
-    const std::string& Name() const { return m_Name; }
-    const std::string& Folder() const { return m_Folder; }
-    std::string File(const std::string& ext) const { return m_Folder + m_Name + ext; }
-    // Runs a command in the project folder.
-    int Run(const std::string& command, std::string* output) const {
-        return RunCommand("cd '" + m_Folder + "' && " + command, output);
-    }
-
-private:
-    TempDir m_Dir;
-    std::string m_Name;
-    std::unique_ptr<TMainBoard> m_Board;
-    std::string m_Folder;
-    bool m_Ok = false;
 };
 
 }  // namespace
-
-class OutsideTools : public ::testing::TestWithParam<Sample> {};
 
 // (a) The top module compiles with the IP files beside it, instantiated by a
 // small test bench; the top file itself gives no warning (no implicit nets).
@@ -106,8 +62,7 @@ TEST_P(OutsideTools, ReportIsWellFormedHtml) {
     tool_check::ReportIsWellFormed(p.File(".htm"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, OutsideTools, ::testing::ValuesIn(kSamples),
-                         [](const ::testing::TestParamInfo<Sample>& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Boards, OutsideTools, ::testing::ValuesIn(kSamples), outside_tools::SampleName);
 
 // A report whose texts hold markup characters still parses: they are escaped.
 TEST(OutsideToolsReport, EscapedTextsKeepTheReportValid) {
