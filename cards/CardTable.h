@@ -21,6 +21,13 @@ enum : u8 {
     STD_ARG_SA,        // nSaIoStandard
 };
 
+// Short names that keep the rows of a table readable.
+namespace card_rows {
+constexpr u8 In = PIN_DIR_INPUT;
+constexpr u8 Out = PIN_DIR_OUTPUT;
+constexpr u8 Io = PIN_DIR_INOUT;
+}  // namespace card_rows
+
 struct CardRun {
     int First;         // first position of the run (1-based)
     int Last;          // last position of the run (== First for one position)

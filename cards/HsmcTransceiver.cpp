@@ -11,10 +11,9 @@
 
 namespace {
 
-// Short names that keep the rows readable.
-constexpr u8 In = PIN_DIR_INPUT;
-constexpr u8 Out = PIN_DIR_OUTPUT;
-constexpr u8 Io = PIN_DIR_INOUT;
+using namespace card_rows;
+
+// Standards of the rows.
 constexpr u8 S25 = IOSTD_2V5;
 constexpr u8 LVDS = IOSTD_LVDS;
 constexpr u8 I2C = STD_ARG_I2C;

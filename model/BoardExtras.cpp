@@ -2,6 +2,8 @@
 // Verilog of the top-level module, and the clock-chip frequency tables. The
 // clock-chip blocks of Ulvaran, Tusvor and Vessamor live in ExtraS5.cpp.
 #include "model/MainBoard.h"
+
+#include "model/ExtPllBlock.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -186,34 +188,13 @@ std::string TMainBoard::GetQsfExtraAssignmentsWendrip() const {
 // ---------------------------------------------------------------------------
 // Top-level Verilog
 
-namespace {
-
-// Labels of the external-PLL codes 0..12 that the controller receives.
-const char* const kPllLabel[13] = {"Unchange", "Disable", "62.5",   "75",  "100",   "125", "150",
-                                   "156.25",   "187.5",   "200",    "250", "312.5", "625"};
-const u8 kPllCodeCount = 13;
-
-// A code the label table does not know (only a hand-made .cfg holds one) is
-// written as 0: the controller then leaves that clock unchanged.
-u8 KnownPllCode(u8 code) { return code < kPllCodeCount ? code : 0; }
-
-// What differs between the boards that carry the external-PLL controller.
-struct ExtPllBlock {
-    const char* Reset;       // source of rstn
-    const char* Clock;       // the 50 MHz clock port
-    const char* Device[3];   // comments naming the three outputs
-    const char* Sclk;        // two-wire interface ports
-    const char* Sdat;
-};
-
-std::string ExtPllVerilog(const ExtPllBlock& b, const u8 codes[3]) {
-    const u8 c1 = KnownPllCode(codes[0]);
-    const u8 c2 = KnownPllCode(codes[1]);
-    const u8 c3 = KnownPllCode(codes[2]);
+std::string ExtPllVerilog(const ExtPllBlock& b, const std::string& heading, const u8 codes[3]) {
+    auto known = [](u8 code) { return code <= 12 ? code : u8(0); };
+    const u8 c1 = known(codes[0]);
+    const u8 c2 = known(codes[1]);
+    const u8 c3 = known(codes[2]);
     std::string text = "\r\n\r\n";
-    text += "//=======================================================\r\n";
-    text += "//  External PLL Configuration ==========================\r\n";
-    text += "//=======================================================\r\n";
+    text += heading;
     text += "\r\n";
     text += "//  Signal declarations\r\n";
     text += "wire [ 3: 0] clk1_set_wr, clk2_set_wr, clk3_set_wr;\r\n";
@@ -225,9 +206,9 @@ std::string ExtPllVerilog(const ExtPllBlock& b, const u8 codes[3]) {
     text += "reg          conf_wr;\r\n";
     text += "\r\n";
     text += "//  Structural coding\r\n";
-    text += platform::Format("assign clk1_set_wr = 4'd%d; //%s MHZ\r\n", c1, kPllLabel[c1]);
-    text += platform::Format("assign clk2_set_wr = 4'd%d; //%s MHZ\r\n", c2, kPllLabel[c2]);
-    text += platform::Format("assign clk3_set_wr = 4'd%d; //%s MHZ\r\n", c3, kPllLabel[c3]);
+    text += platform::Format("assign clk1_set_wr = 4'd%d; //%s%s\r\n", c1, b.Labels[c1], b.LabelSuffix);
+    text += platform::Format("assign clk2_set_wr = 4'd%d; //%s%s\r\n", c2, b.Labels[c2], b.LabelSuffix);
+    text += platform::Format("assign clk3_set_wr = 4'd%d; //%s%s\r\n", c3, b.Labels[c3], b.LabelSuffix);
     text += "\r\n";
     text += platform::Format("assign rstn = %s;\r\n", b.Reset);
     text += "assign counter_max = &auto_set_counter;\r\n";
@@ -272,6 +253,17 @@ std::string ExtPllVerilog(const ExtPllBlock& b, const u8 codes[3]) {
     return text;
 }
 
+namespace {
+
+// Labels of the external-PLL codes 0..12 that the controller receives.
+const char* const kPllLabel[13] = {"Unchange", "Disable", "62.5",   "75",  "100",   "125", "150",
+                                   "156.25",   "187.5",   "200",    "250", "312.5", "625"};
+
+const char* const kExtPllHeading =
+    "//=======================================================\r\n"
+    "//  External PLL Configuration ==========================\r\n"
+    "//=======================================================\r\n";
+
 // Hollent's PLL combos list their own frequencies; the controller takes the
 // codes of kPllLabel. Item index -> code, for the selections the block carries.
 const u8 kHollentRefclk0Code[4] = {1, 4, 5, 7};  // "Disable", "100.0", "125.0", "156.25"
@@ -304,8 +296,8 @@ std::string TMainBoard::GetVerilogExtraNellox_X1() const {
     if (!m_Nellox_X1Config.bExtPLL) return std::string();
     static const ExtPllBlock kBlock = {
         "CPU_RESET_n", "OSC_50_BANK2", {"HSMA_REFCLK", "HSMB_REFCLK", "PLL_CLKIN/SATA_REFCLK"},
-        "MAX_I2C_SCLK", "MAX_I2C_SDAT"};
-    return ExtPllVerilog(kBlock, m_Nellox_X1Config.nPllIndex);
+        "MAX_I2C_SCLK", "MAX_I2C_SDAT", kPllLabel, " MHZ"};
+    return ExtPllVerilog(kBlock, kExtPllHeading, m_Nellox_X1Config.nPllIndex);
 }
 
 std::string TMainBoard::GetVerilogExtraStrelk() const {
@@ -314,8 +306,8 @@ std::string TMainBoard::GetVerilogExtraStrelk() const {
     // The ports of Strelk's pin table: the "Programming PLL" pins and the
     // bank-1 oscillator; the controller runs without a reset button.
     static const ExtPllBlock kBlock = {
-        "1'b1", "OSC_50_BANK1", {"HSMA_REFCLK", "HSME_REFCLK", "PGM_GXB_CLK"}, "MAX2_I2C_SCL", "MAX2_I2C_SDA"};
-    return ExtPllVerilog(kBlock, m_StrelkConfig.nPllIndex);
+        "1'b1", "OSC_50_BANK1", {"HSMA_REFCLK", "HSME_REFCLK", "PGM_GXB_CLK"}, "MAX2_I2C_SCL", "MAX2_I2C_SDA", kPllLabel, " MHZ"};
+    return ExtPllVerilog(kBlock, kExtPllHeading, m_StrelkConfig.nPllIndex);
 }
 
 std::string TMainBoard::GetVerilogExtraWendrip() const {
@@ -347,11 +339,11 @@ std::string TMainBoard::GetVerilogExtraHollent() const {
     if (!cfg.bExtPLL) return std::string();
     static const ExtPllBlock kBlock = {
         "1'b1", "OSC_50_B3B", {"FMCA_REFCLK_0", "FMCD_REFCLK_0", "SATA_HOST_REFCLK"}, "LMK04906_CLK",
-        "LMK04906_DATAIN"};
+        "LMK04906_DATAIN", kPllLabel, " MHZ"};
     const u8 codes[3] = {HollentCode(kHollentRefclk0Code, cfg.nPllIndex[HOLLENT_PLL_FMCA_REFCLK_0]),
                          HollentCode(kHollentRefclk0Code, cfg.nPllIndex[HOLLENT_PLL_FMCD_REFCLK_0]),
                          HollentCode(kHollentSataCode, cfg.nPllIndex[HOLLENT_PLL_SATA_HOST_REFCLK])};
-    return ExtPllVerilog(kBlock, codes);
+    return ExtPllVerilog(kBlock, kExtPllHeading, codes);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "model/ExtraS5.h"
 
+#include "model/ExtPllBlock.h"
 #include "model/MainBoard.h"
 #include "platform/Platform.h"
 
@@ -72,77 +73,20 @@ std::string GetCdcm61004Verilog(u8 index) {
 }
 
 std::string GetCdcmExtPllVerilog(const u8 codes[3]) {
-    const u8 c1 = KnownExtPllCode(codes[0]);
-    const u8 c2 = KnownExtPllCode(codes[1]);
-    const u8 c3 = KnownExtPllCode(codes[2]);
-    std::string text = "\r\n\r\n";
-    text += kRule;
-    text += "//  CDCM61001/CDCM61004 External PLL Configuration \r\n";
-    text += platform::Format("//      Configure CDCM61001 as %s\r\n", szExtPllLabel[c1]);
-    text += platform::Format("//      Configure CDCM61004 as %s\r\n", szExtPllLabel[c2]);
-    text += kRule;
-    text += "\r\n";
-    text += "//  Signal declarations\r\n";
-    text += "wire [ 3: 0] clk1_set_wr, clk2_set_wr, clk3_set_wr;\r\n";
-    text += "wire         rstn;\r\n";
-    text += "wire         conf_ready;\r\n";
-    text += "wire         counter_max;\r\n";
-    text += "wire  [7:0]  counter_inc;\r\n";
-    text += "reg   [7:0]  auto_set_counter;\r\n";
-    text += "reg          conf_wr;\r\n";
-    text += "\r\n";
-    text += "//  Structural coding\r\n";
-    text += platform::Format("assign clk1_set_wr = 4'd%d; //%s\r\n", c1, szExtPllLabel[c1]);
-    text += platform::Format("assign clk2_set_wr = 4'd%d; //%s\r\n", c2, szExtPllLabel[c2]);
-    text += platform::Format("assign clk3_set_wr = 4'd%d; //%s\r\n", c3, szExtPllLabel[c3]);
-    text += "\r\n";
-    text += "assign rstn = CPU_RESET_n;\r\n";
-    text += "assign counter_max = &auto_set_counter;\r\n";
-    text += "assign counter_inc = auto_set_counter + 1'b1;\r\n";
-    text += "\r\n";
-    // Start-up trigger: after reset the counter runs until all its bits are
-    // 1, from then on conf_wr stays high and the controller loads the codes.
-    text += "always @(posedge OSC_50_B3B or negedge rstn)\r\n";
-    text += "\tif(!rstn)\r\n";
-    text += "\tbegin\r\n";
-    text += "\t\tauto_set_counter <= 0;\r\n";
-    text += "\t\tconf_wr <= 0;\r\n";
-    text += "\tend \r\n";
-    text += "\telse if (counter_max)\r\n";
-    text += "\t\tconf_wr <= 1;\r\n";
-    text += "\telse\r\n";
-    text += "\t\tauto_set_counter <= counter_inc;\r\n";
-    text += "\r\n";
-    text += "\r\n";
-    text += "ext_pll_ctrl ext_pll_ctrl_Inst(\r\n";
-    text += "\t.osc_50(OSC_50_B3B), //50MHZ\r\n";
-    text += "\t.rstn(rstn),\r\n";
-    text += "\r\n";
-    text += "\t// device 1 (SFP1G_REFCLK_p)\r\n";
-    text += "\t.clk1_set_wr(clk1_set_wr),\r\n";
-    text += "\t.clk1_set_rd(),\r\n";
-    text += "\r\n";
-    text += "\t// device 2 (SATA_HOST_REFCLK_p/SATA_DEVICE_REFCLK_p)\r\n";
-    text += "\t.clk2_set_wr(clk2_set_wr),\r\n";
-    text += "\t.clk2_set_rd(),\r\n";
-    text += "\r\n";
-    text += "\t// device 3 (reserved)\r\n";
-    text += "\t.clk3_set_wr(clk3_set_wr),\r\n";
-    text += "\t.clk3_set_rd(),\r\n";
-    text += "\r\n";
-    text += "\t// setting trigger\r\n";
-    text += "\t.conf_wr(conf_wr), // 1T 50MHz \r\n";
-    text += "\t.conf_rd(), // 1T 50MHz\r\n";
-    text += "\r\n";
-    text += "\t// status \r\n";
-    text += "\t.conf_ready(conf_ready),\r\n";
-    text += "\r\n";
-    text += "\t// 2-wire interface \r\n";
-    text += "\t.max_sclk(PLL_SCL),\r\n";
-    text += "\t.max_sdat(PLL_SDA)\r\n";
-    text += "\r\n";
-    text += ");\r\n";
-    return text;
+    static const char* const kLabels[kExtPllCodeCount] = {
+        szExtPllLabel[0], szExtPllLabel[1], szExtPllLabel[2],  szExtPllLabel[3],  szExtPllLabel[4],
+        szExtPllLabel[5], szExtPllLabel[6], szExtPllLabel[7],  szExtPllLabel[8],  szExtPllLabel[9],
+        szExtPllLabel[10], szExtPllLabel[11], szExtPllLabel[12]};
+    static const ExtPllBlock kBlock = {
+        "CPU_RESET_n", "OSC_50_B3B", {"SFP1G_REFCLK_p", "SATA_HOST_REFCLK_p/SATA_DEVICE_REFCLK_p", "reserved"},
+        "PLL_SCL",     "PLL_SDA",    kLabels,
+        ""};
+    std::string heading = kRule;
+    heading += "//  CDCM61001/CDCM61004 External PLL Configuration \r\n";
+    heading += platform::Format("//      Configure CDCM61001 as %s\r\n", szExtPllLabel[KnownExtPllCode(codes[0])]);
+    heading += platform::Format("//      Configure CDCM61004 as %s\r\n", szExtPllLabel[KnownExtPllCode(codes[1])]);
+    heading += kRule;
+    return ExtPllVerilog(kBlock, heading, codes);
 }
 
 std::string GetSi570Verilog(u8 index, const char* resetName) {

@@ -269,13 +269,14 @@ TEST(KvirFmcCards, DefaultCardSitsWhereTheVitaCardHasNoTransceiverPin) {
 }
 
 // ---------------------------------------------------------------------------
-// Memory modules, loaded with the values the boards pass.
+// Memory modules, loaded by their module loaders with the values the boards
+// pass.
 
-typedef void (*ModuleTable)(TDaughterBoard*, bool, u8, u8);
+typedef void (TDaughterBoard::*ModuleLoader)(bool, u8, u8);
 
 struct ModuleCase {
     const char* What;
-    ModuleTable Table;
+    ModuleLoader Load;
     bool DiffStrobe;
     u8 I2c;
     u8 Sa;
@@ -290,7 +291,7 @@ constexpr u8 D15 = IOSTD_DIFF_1V5_SSTL_I;
 
 const std::vector<ModuleCase>& Modules() {
     static const std::vector<ModuleCase> cases = {
-        {"DDR2, Tavrel", D_DDR2_SODIMM, false, IOSTD_1V8, IOSTD_1V8, {200, 116, 116},
+        {"DDR2, Tavrel", &TDaughterBoard::LoadDdr2Sodimm, false, IOSTD_1V8, IOSTD_1V8, {200, 116, 116},
          {
              {4, "dq[4]", IO, S18},
              {10, "dm[0]", OUT, S18},
@@ -321,7 +322,7 @@ const std::vector<ModuleCase>& Modules() {
              {198, "SA[0]", OUT, IOSTD_1V8},
              {200, "SA[1]", OUT, IOSTD_1V8},
          }},
-        {"DDR2, Morvath", D_DDR2_SODIMM, true, IOSTD_3V3_LVTTL, IOSTD_3V3_LVTTL, {200, 124, 124},
+        {"DDR2, Morvath", &TDaughterBoard::LoadDdr2Sodimm, true, IOSTD_3V3_LVTTL, IOSTD_3V3_LVTTL, {200, 124, 124},
          {
              {4, "dq[4]", IO, S18},
              {11, "dqs_n[0]", IO, D18},
@@ -336,14 +337,15 @@ const std::vector<ModuleCase>& Modules() {
              {197, "SCL", OUT, IOSTD_3V3_LVTTL},
              {198, "SA[0]", OUT, IOSTD_3V3_LVTTL},
          }},
-        {"DDR2, I2C and address standards apart", D_DDR2_SODIMM, true, IOSTD_1V8, IOSTD_2V5, {200, 124, 124},
+        {"DDR2, I2C and address standards apart",
+         &TDaughterBoard::LoadDdr2Sodimm, true, IOSTD_1V8, IOSTD_2V5, {200, 124, 124},
          {
              {195, "SDA", IO, IOSTD_1V8},
              {197, "SCL", OUT, IOSTD_1V8},
              {198, "SA[0]", OUT, IOSTD_2V5},
              {200, "SA[1]", OUT, IOSTD_2V5},
          }},
-        {"DDR3, Orrimet", D_DDR3_SODIMM, true, IOSTD_1V5, IOSTD_1V5, {204, 126, 126},
+        {"DDR3, Orrimet", &TDaughterBoard::LoadDdr3Sodimm, true, IOSTD_1V5, IOSTD_1V5, {204, 126, 126},
          {
              {4, "dq[4]", IO, S15},
              {10, "dqs_n[0]", IO, D15},
@@ -365,7 +367,8 @@ const std::vector<ModuleCase>& Modules() {
              {202, "SCL", OUT, IOSTD_1V5},
              {204, nullptr, 0, 0},
          }},
-        {"DDR3 without differential strobes", D_DDR3_SODIMM, false, IOSTD_1V8, IOSTD_2V5, {204, 118, 118},
+        {"DDR3 without differential strobes",
+         &TDaughterBoard::LoadDdr3Sodimm, false, IOSTD_1V8, IOSTD_2V5, {204, 118, 118},
          {
              {10, nullptr, 0, 0},
              {12, "dqs[0]", IO, S15},
@@ -382,7 +385,7 @@ const std::vector<ModuleCase>& Modules() {
              {198, "EVENT_n", IN, IOSTD_1V8},
              {200, "SDA", IO, IOSTD_1V8},
          }},
-        {"DDR3 upper case, Ulvaran", D_DDR3_SODIMM_UPPER, true, IOSTD_1V5, IOSTD_1V5, {204, 126, 126},
+        {"DDR3 upper case, Ulvaran", &TDaughterBoard::LoadDdr3SodimmUpper, true, IOSTD_1V5, IOSTD_1V5, {204, 126, 126},
          {
              {4, "DQ[4]", IO, S15},
              {10, "DQS_n[0]", IO, D15},
@@ -404,7 +407,8 @@ const std::vector<ModuleCase>& Modules() {
              {200, "SDA", IO, IOSTD_1V5},
              {202, "SCL", OUT, IOSTD_1V5},
          }},
-        {"DDR3 upper case without differential strobes", D_DDR3_SODIMM_UPPER, false, IOSTD_1V8, IOSTD_2V5,
+        {"DDR3 upper case without differential strobes",
+         &TDaughterBoard::LoadDdr3SodimmUpper, false, IOSTD_1V8, IOSTD_2V5,
          {204, 118, 118},
          {
              {10, nullptr, 0, 0},
@@ -419,11 +423,18 @@ const std::vector<ModuleCase>& Modules() {
 
 TEST(SodimmModules, ContractForEveryStrobeSetting) {
     for (const ModuleCase& m : Modules()) {
+        // Loaded over a card: the loader replaces the whole content.
         TDaughterBoard card;
-        m.Table(&card, m.DiffStrobe, m.I2c, m.Sa);
+        card.LoadCard(DAUGHTER_HDMI, MAINBOARD_MORVATH, 0, IOSTD_3V3_LVTTL, nullptr);
+        (card.*m.Load)(m.DiffStrobe, m.I2c, m.Sa);
         ExpectContract(card, m.Expect, m.What, true);
         ExpectNamed(card, m.Pins, m.What);
-        if (m.Expect.Slots == DDR2_SODIMM_PIN_NUM)
+        const bool ddr2 = m.Load == &TDaughterBoard::LoadDdr2Sodimm;
+        EXPECT_EQ(card.Name(), ddr2 ? "DDR2 SODIMM" : "DDR3 SODIMM") << m.What;
+        EXPECT_EQ(card.Description(), ddr2 ? "DDR2 SODIMM" : "DDR3 SODIMM") << m.What;
+        EXPECT_EQ(card.Type(), ddr2 ? CONNECTOR_DDR2_SODIMM : CONNECTOR_DDR3_SODIMM) << m.What;
+        EXPECT_EQ(m.Expect.Slots, ddr2 ? DDR2_SODIMM_PIN_NUM : DDR3_SODIMM_PIN_NUM) << m.What;
+        if (ddr2)
             ExpectFlags(card, {195, 197, 198, 200}, {195, 197}, m.What);
         else
             ExpectFlags(card, {197, 200, 201, 202}, {200, 202}, m.What);
@@ -433,8 +444,8 @@ TEST(SodimmModules, ContractForEveryStrobeSetting) {
 TEST(SodimmModules, UpperCaseTableDiffersOnlyInNamesAndTheResetStandard) {
     for (bool diff : {false, true}) {
         TDaughterBoard lower, upper;
-        D_DDR3_SODIMM(&lower, diff, IOSTD_1V8, IOSTD_2V5);
-        D_DDR3_SODIMM_UPPER(&upper, diff, IOSTD_1V8, IOSTD_2V5);
+        lower.LoadDdr3Sodimm(diff, IOSTD_1V8, IOSTD_2V5);
+        upper.LoadDdr3SodimmUpper(diff, IOSTD_1V8, IOSTD_2V5);
         ASSERT_EQ(lower.PinCount(), upper.PinCount());
         for (int k = 0; k < lower.PinCount(); ++k) {
             const TPin* l = lower.GetPin(k);

@@ -1,25 +1,19 @@
 // Generated projects of several hand-built boards, checked by real tools: the
 // Verilog simulator and linter, a Tcl interpreter with stand-ins for the
 // vendor's commands, and two HTML checkers.
-#include <functional>
-#include <regex>
-#include <sstream>
+#include "tests/generator/OutsideTools.h"
+#include "tests/generator/ToolChecks.h"
 
-#include "tests/generator/GeneratorTestSupport.h"
-
+using outside_tools::Project;
+using outside_tools::Sample;
 using test_support::HaveTool;
 using test_support::RunCommand;
 using test_support::TempDir;
 
 namespace {
 
-struct Sample {
-    const char* Name;
-    std::function<std::unique_ptr<TMainBoard>()> Make;
-    int BoardClocks;  // clocks the timing file creates besides those of the pins
-    bool HasIp;
-};
-
+// Hand-built boards; boards with real card tables instantiate the same
+// checks in RealCardProjectsTest.cpp.
 const Sample kSamples[] = {
     // The JTAG clock.
     {"elverin", sample::ElverinBoard, 1, false},
@@ -28,58 +22,9 @@ const Sample kSamples[] = {
     {"abrisk", sample::AbriskBoard, 6, false},
     {"ulvaran", sample::UlvaranBoard, 0, true},
     {"vessamor", sample::VessamorBoard, 0, true},
-    // Real card tables on every kind of expansion connector.
-    {"cards", sample::CardsBoard, 0, false},
 };
-
-void PrintTo(const Sample& s, std::ostream* os) { *os << s.Name; }
-
-// A project of one sample in its own folder.
-class Project {
-public:
-    explicit Project(const Sample& s) : m_Name(s.Name), m_Board(s.Make()) {
-        m_Folder = m_Dir / (m_Name + "/");
-        if (!m_Board) {
-            ADD_FAILURE() << "a card was refused";
-            return;
-        }
-        EXPECT_TRUE(platform::ForceDirectories(m_Folder));
-        test_support::MessageRecorder boxes;
-        TQuillon q;
-        m_Ok = q.Generate(m_Board.get(), File(".qpf"));
-        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Texts().at(0);
-    }
-    bool Ok() const { return m_Ok; }
-    const TMainBoard& Board() const { return *m_Board; }
-    const std::string& Name() const { return m_Name; }
-    const std::string& Folder() const { return m_Folder; }
-    std::string File(const std::string& ext) const { return m_Folder + m_Name + ext; }
-    // Runs a command in the project folder.
-    int Run(const std::string& command, std::string* output) const {
-        return RunCommand("cd '" + m_Folder + "' && " + command, output);
-    }
-
-private:
-    TempDir m_Dir;
-    std::string m_Name;
-    std::unique_ptr<TMainBoard> m_Board;
-    std::string m_Folder;
-    bool m_Ok = false;
-};
-
-std::vector<std::string> OutputLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
-std::string Script(const char* name) { return std::string(QUILLON_SOURCE_DIR) + "/tests/generator/" + name; }
 
 }  // namespace
-
-class OutsideTools : public ::testing::TestWithParam<Sample> {};
 
 // (a) The top module compiles with the IP files beside it, instantiated by a
 // small test bench; the top file itself gives no warning (no implicit nets).
@@ -87,22 +32,11 @@ TEST_P(OutsideTools, VerilogCompilesWithTheIpFiles) {
     if (!HaveTool("iverilog")) GTEST_SKIP() << "iverilog missing";
     Project p(GetParam());
     ASSERT_TRUE(p.Ok());
-    test_support::WriteFile(p.Folder() + "tb.v", "module tb;\n  " + p.Name() + " dut();\nendmodule\n");
-    std::string out;
-    int rc = p.Run("iverilog -g2005 -Wall -o /dev/null -s tb tb.v $(ls *.v | grep -v '^tb\\.v$')", &out);
-    EXPECT_EQ(rc, 0) << out;
-    // The test bench leaves every port open, and the board's clock-chip
-    // instances leave the controllers' unused inputs open: no other remark
-    // about the bench or the top module (no implicit net, for one).
-    for (const std::string& line : OutputLines(out)) {
-        if (line.rfind("tb.v:", 0) == 0 || line.rfind(p.Name() + ".v:", 0) == 0) {
-            EXPECT_NE(line.find("dangling input port"), std::string::npos) << line;
-        }
-    }
+    tool_check::VerilogCompiles(p.Folder(), p.Name());
     if (GetParam().HasIp) {
         std::string listing;
         p.Run("ls *.v | wc -l", &listing);
-        EXPECT_GE(std::stoi(listing), 9);  // top, tb and at least seven controller files
+        EXPECT_GE(std::stoi(listing), 8);  // top and at least seven controller files
     }
 }
 
@@ -110,88 +44,25 @@ TEST_P(OutsideTools, VerilogPassesTheLinter) {
     if (!HaveTool("verilator")) GTEST_SKIP() << "verilator missing";
     Project p(GetParam());
     ASSERT_TRUE(p.Ok());
-    // The controllers beside the top module are read but not linted here;
-    // their warnings are their own.
-    std::string waivers = "`verilator_config\n";
-    std::string others;
-    std::string listing;
-    p.Run("ls *.v", &listing);
-    for (const std::string& file : sample::Words(listing)) {
-        if (file == p.Name() + ".v") continue;
-        waivers += "lint_off -file \"*" + file + "\"\n";
-        others += " " + file;
-    }
-    test_support::WriteFile(p.Folder() + "waivers.vlt", waivers);
-    std::string out;
-    // A module of ports only: its outputs are undriven and its inputs unused;
-    // board instances leave controller pins open on purpose.
-    int rc = p.Run("verilator --lint-only -Wall -Wno-UNDRIVEN -Wno-UNUSED -Wno-PINCONNECTEMPTY -Wno-PINMISSING "
-                   "waivers.vlt --top-module " +
-                       p.Name() + " " + p.Name() + ".v" + others,
-                   &out);
-    EXPECT_EQ(rc, 0) << out;
-    EXPECT_EQ(out, "");
+    tool_check::VerilogLints(p.Folder(), p.Name());
 }
 
-// (b) The settings and timing files run under the stand-in commands: every
-// command and option is one these files may use, no location is assigned
-// twice, every located pin has a standard, delays use created clocks.
+// (b) The settings and timing files run under the stand-in commands.
 TEST_P(OutsideTools, SettingsAndTimingFilesRunUnderTheCommandStubs) {
     if (!HaveTool("tclsh")) GTEST_SKIP() << "tclsh missing";
     Project p(GetParam());
     ASSERT_TRUE(p.Ok());
-    int located = 0, written = 0, clocks = GetParam().BoardClocks;
-    for (int c = 0; c < p.Board().ConnectorCount(); ++c) {
-        const TConnector* con = p.Board().GetConnector(c);
-        for (int i = 0; i < con->PinCount(); ++i) {
-            const TPin* pin = con->GetPin(i);
-            if (!pin || pin->Direction() == PIN_DIR_NONE || pin->Direction() == PIN_DIR_UNSPECIFIED) continue;
-            ++written;
-            if (!pin->Location().empty()) ++located;
-            if (pin->IsClock() == 1 && (!pin->ClockPeriodText().empty() || pin->ClockPeriod() != 0)) ++clocks;
-        }
-    }
-    std::string out;
-    int rc = RunCommand("tclsh '" + Script("quartus_stub.tcl") + "' '" + p.File(".qsf") + "' '" + p.File(".sdc") + "'",
-                        &out);
-    ASSERT_EQ(rc, 0) << out;
-    EXPECT_EQ(out, platform::Format("locations=%d standards=%d clocks=%d sdc_file=%s.sdc\n", located, written,
-                                    clocks, p.Name().c_str()));
-    // The timing file the settings name is the one written.
-    EXPECT_TRUE(platform::FileExists(p.File(".sdc")));
+    tool_check::SettingsAndTimingRun(p.Board(), p.Folder(), p.Name(), GetParam().BoardClocks);
 }
 
-// (c) The report parses as HTML. Tidy's remaining warnings all come from the
-// report's fixed, old-fashioned markup, never from the names in it.
+// (c) The report parses as HTML.
 TEST_P(OutsideTools, ReportIsWellFormedHtml) {
     Project p(GetParam());
     ASSERT_TRUE(p.Ok());
-    std::string out;
-    if (HaveTool("xmllint")) {
-        EXPECT_EQ(RunCommand("xmllint --html --noout '" + p.File(".htm") + "'", &out), 0) << out;
-        EXPECT_EQ(out, "");
-    }
-    if (HaveTool("tidy")) {
-        int rc = RunCommand("tidy -q -e '" + p.File(".htm") + "'", &out);
-        EXPECT_LE(rc, 1) << out;  // 2 would be errors
-        const std::regex known(
-            "line [0-9]+ column [0-9]+ - Warning: ("
-            "<(h1|h2|td|th|caption)> attribute \"align\" not allowed for HTML5"
-            "|<th> attribute \"bgcolor\" has invalid value \"Khaki\""
-            "|<br> isn't allowed in <table> elements"
-            "|missing </a> before <li>"
-            "|discarding unexpected </a>"
-            "|inserting missing 'title' element"
-            "|missing <!DOCTYPE> declaration"
-            "|<a> cannot copy name attribute to id"
-            "|<a> escaping malformed URI reference"
-            "|<a> illegal characters found in URI)");
-        for (const std::string& line : OutputLines(out)) EXPECT_TRUE(std::regex_match(line, known)) << line;
-    }
+    tool_check::ReportIsWellFormed(p.File(".htm"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, OutsideTools, ::testing::ValuesIn(kSamples),
-                         [](const ::testing::TestParamInfo<Sample>& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Boards, OutsideTools, ::testing::ValuesIn(kSamples), outside_tools::SampleName);
 
 // A report whose texts hold markup characters still parses: they are escaped.
 TEST(OutsideToolsReport, EscapedTextsKeepTheReportValid) {
@@ -239,8 +110,8 @@ TEST(OutsideToolsStubs, CommandStubsRejectFaultyFiles) {
         test_support::WriteFile(dir / "t.qsf", c.Qsf);
         test_support::WriteFile(dir / "t.sdc", c.Sdc);
         std::string out;
-        int rc = RunCommand("tclsh '" + Script("quartus_stub.tcl") + "' '" + (dir / "t.qsf") + "' '" + (dir / "t.sdc") +
-                                "'",
+        int rc = RunCommand("tclsh '" + tool_check::Script("quartus_stub.tcl") + "' '" + (dir / "t.qsf") + "' '" +
+                                (dir / "t.sdc") + "'",
                             &out);
         if (c.Fault.empty()) {
             EXPECT_EQ(rc, 0) << out;

@@ -533,47 +533,46 @@ inline bool Attach(TMainBoard& board, TConnector* master, int cardId, int port, 
     return card.UpdateMasterConnector(master, prefix);
 }
 
-inline std::unique_ptr<TMainBoard> CardsBoard() {
+// One expansion connector of a board made by BoardWithCards: a master of
+// placeholders with its type's full position count, and the card (or, with
+// a negative id, the memory module) attached to it with the prefix.
+struct CardSlot {
+    const char* Name;
+    u8 Type;
+    int MasterId;
+    int CardId;
+    int Port;
+    const char* Prefix;
+    const char* Custom = nullptr;
+    // A named board pin the master holds after the positions, as a memory
+    // socket holds its reference clock (input, LVDS, at this location).
+    const char* AfterName = nullptr;
+    const char* AfterLocation = nullptr;
+};
+
+// A board of the given identity with a 50 MHz clock input and the cards
+// attached the way a board form attaches them; null when a card is refused.
+inline std::unique_ptr<TMainBoard> BoardWithCards(u8 boardId, const char* family, const char* device,
+                                                  const std::vector<CardSlot>& cards) {
     auto board = std::make_unique<TMainBoard>();
     TMainBoard& b = *board;
     Locations loc;
-    b.m_BoardId = MAINBOARD_MORVATH;
-    b.m_Family = "Stratix III";
-    b.m_Device = "EP3SL150F1152C2";
+    b.m_BoardId = boardId;
+    b.m_Family = family;
+    b.m_Device = device;
     b.m_PinCount = 1152;
+    b.m_Package = "FBGA";
     b.m_SpeedGrade = 2;
-    Group(b, "CLOCK")->AddPin(ClockPin("OSC_50", loc.Next(), "", 20));
+    Group(b, "CLOCK")->AddPin(ClockPin("OSC_50", loc.Next(), "50.0 MHz", 20));
 
-    struct Card {
-        const char* Name;
-        u8 Type;
-        int MasterId;
-        int CardId;
-        int Port;
-        const char* Prefix;
-        const char* Custom;
-    };
-    const Card cards[] = {
-        {"GPIO_0", CONNECTOR_GPIO40, MASTER_CONN_GPIO_0, DAUGHTER_GPIO_DEFAULT, 0, "", "GPIO_0"},
-        {"GPIO_1", CONNECTOR_GPIO40, MASTER_CONN_GPIO_1, DAUGHTER_VX8, 1, "VX8_", nullptr},
-        {"GPIO_2_3", CONNECTOR_GPIO80, MASTER_CONN_GPIO_0_1, DAUGHTER_QOR_GPIO, 0, "QOR_", nullptr},
-        {"HSMC_A", CONNECTOR_HSMC, MASTER_CONN_HSMC_A, DAUGHTER_HSMC_DEFAULT, 0, "HSMA_", nullptr},
-        {"HSMC_B", CONNECTOR_HSMC, MASTER_CONN_HSMC_B, DAUGHTER_DVI, 1, "DVI_", nullptr},
-        {"HSMC_C", CONNECTOR_HSMC, MASTER_CONN_HSMC_C, DAUGHTER_HSMC_DEFAULT_XCVR, 2, "HSMC_", nullptr},
-        {"KVIR_A", CONNECTOR_KVIR, MASTER_CONN_KVIR_A, DAUGHTER_HDMI, 0, "KV_", nullptr},
-        {"KVIR_B", CONNECTOR_KVIR, MASTER_CONN_KVIR_B, DAUGHTER_ETHERNET, 1, "NET_", nullptr},
-        {"DDR2", CONNECTOR_DDR2_SODIMM, MASTER_CONN_DDR2_SODIMM, -int(DAUGHTER_DDR2_SODIMM), 0, "", nullptr},
-        {"DDR3", CONNECTOR_DDR3_SODIMM, MASTER_CONN_DDR3_SODIMM, -int(DAUGHTER_DDR3_SODIMM), 0, "M2_", nullptr},
-        {"FMC", CONNECTOR_FMC_HPC, MASTER_CONN_FMC_A, DAUGHTER_FMC_HPC_VITA_XCVR, 0, "FMC_", nullptr},
-    };
     const int slots[] = {0, HSMC_PIN_NUM, KVIR_PIN_NUM, GPIO_PIN_NUM, 2 * GPIO_PIN_NUM, DDR2_SODIMM_PIN_NUM,
                          DDR3_SODIMM_PIN_NUM, FMC_HPC_PIN_NUM};
-    for (const Card& c : cards) {
+    for (const CardSlot& c : cards) {
         int id = c.CardId < 0 ? -c.CardId : c.CardId;
-        TConnector* master = PlaceholderMaster(b, c.Name,
-                                               platform::Format("%s connect to %s", TConnector::TypeName(c.Type).c_str(),
-                                                                TDaughterBoard::BoardName(id).c_str()),
-                                               c.Type, c.MasterId, slots[c.Type], loc);
+        std::string description = platform::Format("%s connect to %s", TConnector::TypeName(c.Type).c_str(),
+                                                   TDaughterBoard::BoardName(id).c_str());
+        TConnector* master = PlaceholderMaster(b, c.Name, description, c.Type, c.MasterId, slots[c.Type], loc);
+        if (c.AfterName) master->AddPin(Pin(c.AfterName, c.AfterLocation, PIN_DIR_INPUT, IOSTD_LVDS));
         if (!Attach(b, master, c.CardId, c.Port, c.Prefix, c.Custom)) return nullptr;
     }
     return board;

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 using model_test::BeepCounter;
+using model_test::Dump;
 using model_test::FillCard;
 using model_test::MakeMaster;
 
@@ -15,18 +16,6 @@ namespace {
 
 std::unique_ptr<TConnector> Master(u8 type, int slots, std::initializer_list<int> empty = {}) {
     return std::unique_ptr<TConnector>(MakeMaster("M", type, 8, slots, empty));
-}
-
-// Every slot of the connector as text, to see that a refused merge touched nothing.
-std::string Dump(const TConnector& c) {
-    std::string s;
-    for (int i = 0; i < c.PinCount(); ++i) {
-        const TPin* p = c.GetPin(i);
-        s += p ? platform::Format("%s|%s|%d|%d|%d;", p->Name().c_str(), p->Location().c_str(), p->Direction(),
-                                  p->IoStandard(), p->Index())
-               : std::string("-;");
-    }
-    return s;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/Connector.h"
 #include "model/DaughterBoard.h"
@@ -13,7 +14,7 @@ namespace model_test {
 // A master connector of `slots` placeholder slots located at "L1", "L2", ...;
 // the positions listed in `empty` (1-based) are empty slots.
 inline TConnector* MakeMaster(const std::string& name, u8 type, int masterId, int slots,
-                              std::initializer_list<int> empty = {}) {
+                              const std::vector<int>& empty = {}) {
     TConnector* c = new TConnector(name, "", type);
     c->SetMaster(1);
     c->SetMasterId(masterId);
@@ -38,6 +39,18 @@ inline void FillCard(TDaughterBoard& card, u8 type, int slots, const std::string
         card.AddPin(isEmpty ? nullptr
                             : new TPin(platform::Format("%s[%d]", base.c_str(), pos), PIN_DIR_INOUT, IOSTD_2V5, pos, 0));
     }
+}
+
+// Every slot of the connector as text, to see that a refused merge touched nothing.
+inline std::string Dump(const TConnector& c) {
+    std::string s;
+    for (int i = 0; i < c.PinCount(); ++i) {
+        const TPin* p = c.GetPin(i);
+        s += p ? platform::Format("%s|%s|%d|%d|%d;", p->Name().c_str(), p->Location().c_str(), p->Direction(),
+                                  p->IoStandard(), p->Index())
+               : std::string("-;");
+    }
+    return s;
 }
 
 // Counts the beeps of one piece of work.

@@ -1,0 +1,23 @@
+// The instance of the external-PLL controller (ext_pll_ctrl) that several
+// boards put into their top-level module, with the logic that starts it.
+#pragma once
+
+#include <string>
+
+#include "model/Enums.h"
+
+// What differs between the boards that carry the controller.
+struct ExtPllBlock {
+    const char* Reset;       // source of rstn
+    const char* Clock;       // the 50 MHz clock port
+    const char* Device[3];   // comments naming the three outputs
+    const char* Sclk;        // two-wire interface ports
+    const char* Sdat;
+    const char* const* Labels;  // label of each code 0..12, written after "//" on the assign lines
+    const char* LabelSuffix;    // written after the label
+};
+
+// The block: "\r\n\r\n", the heading (its own lines), the declarations, the
+// three codes, the start-up trigger and the instance. A code above 12 (only a
+// hand-made .cfg holds one) is written as 0, which leaves that clock unchanged.
+std::string ExtPllVerilog(const ExtPllBlock& block, const std::string& heading, const u8 codes[3]);
