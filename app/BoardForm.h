@@ -184,8 +184,12 @@ public:
     using TCardField = std::function<u8&(X_CONFIG&)>;
     using TPrefixField = std::function<TText&(X_CONFIG&)>;
 
-    TBoardForm(ui::TComponent* owner, u8 boardId, TBoardFormOptions options)
-        : TBoardFormBase(owner), m_Setting(boardId), m_Options(std::move(options)) {
+    // boardId and recordSize: the head (BoardId, Size) the board's SetDefaults
+    // writes, which files must carry to be loaded (a board whose defaults
+    // leave the head 0 passes 0 for both).
+    TBoardForm(ui::TComponent* owner, u8 boardId, TBoardFormOptions options,
+               i32 recordSize = static_cast<i32>(sizeof(X_CONFIG)))
+        : TBoardFormBase(owner), m_Setting(boardId, recordSize), m_Options(std::move(options)) {
         m_Setting.m_IsValid = [this](const X_CONFIG& Config) { return IsRecordValid(Config); };
     }
 

@@ -54,6 +54,9 @@ TEST_F(AppTest, ElverinStartsWithItsDefaults) {
     EXPECT_EQ(form.ImageBoard->Left(), 8);
     EXPECT_EQ(form.ImageBoard->Top(), 48);
     EXPECT_EQ(form.ImageBoard->Parent(), form.Panel1);
+    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Elverin_BITMAP");
+    EXPECT_EQ(form.ImageBoard->Width(), 400);
+    EXPECT_EQ(form.ImageBoard->Height(), 256);
     EXPECT_EQ(form.ShapeGpio1->Parent(), form.Panel1);
     EXPECT_EQ(form.ShapeGpio1->Left(), 59);
     EXPECT_EQ(form.ShapeGpio1->Top(), 281);

@@ -125,15 +125,13 @@ TEST_F(AppTest, SelectorListsTheAdmittedBoardsWithItsPictureCentred) {
     EXPECT_EQ(selector.ListBoxMainBoard->ItemIndex(), 0);
     EXPECT_EQ(selector.GetSelectedBoardId(), MAINBOARD_ELVERIN);
 
-    // Centred in the 417 x 320 panel, whatever size the picture has (the
-    // 400 x 256 board picture lands at 8, 32).
-    const ui::TPicture& picture = selector.ImageBoard->Picture();
-    EXPECT_EQ(selector.ImageBoard->Left(), (417 - picture.Width()) / 2);
-    EXPECT_EQ(selector.ImageBoard->Top(), (320 - picture.Height()) / 2);
-    if (!picture.Empty()) {
-        EXPECT_EQ(selector.ImageBoard->Left(), 8);
-        EXPECT_EQ(selector.ImageBoard->Top(), 32);
-    }
+    // The 400 x 256 board picture centred in the 417 x 320 panel.
+    EXPECT_EQ(selector.ImageBoard->Picture().Name(), "Elverin_BITMAP");
+    EXPECT_EQ(selector.ImageBoard->Width(), 400);
+    EXPECT_EQ(selector.ImageBoard->Height(), 256);
+    EXPECT_EQ(selector.ImageBoard->Left(), 8);
+    EXPECT_EQ(selector.ImageBoard->Top(), 32);
+    EXPECT_EQ(selector.ImageBoard->Parent(), selector.PanelImage);
 
     // A board that is not listed leaves the first item selected.
     selector.SelectBoardId(MAINBOARD_NELLOX_X2);
