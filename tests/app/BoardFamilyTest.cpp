@@ -55,6 +55,7 @@ public:
     ui::TEdit* EditPrefixGpio0;
     ui::TEdit* EditPrefixGpio1;
     std::vector<std::string> attachedTo;  // master connectors the last Generate made
+    bool withoutMasters = false;          // a pin table that makes no master connector
 
 protected:
     // A pin table of its own: one LED and a master per header that carries a
@@ -72,6 +73,7 @@ protected:
         board->AddConnector(led);
         const u8 c0 = c.nGpioDaughterId[GPIO_0], c1 = c.nGpioDaughterId[GPIO_1];
         attachedTo.clear();
+        if (withoutMasters) return true;
         if (c0 != 0 && c0 == c1 && TDaughterBoard::ConnectorTypeOf(c0) == CONNECTOR_GPIO80) {
             board->AddConnector(model_test::MakeMaster("GPIO_0_1", CONNECTOR_GPIO80, MASTER_CONN_GPIO_0_1, 80));
             attachedTo.push_back("GPIO_0_1");
@@ -124,6 +126,17 @@ TEST_F(BoardFamilyTest, An80PinCardTakesBothHeaders) {
     const std::string qsf = test_support::ReadFile(platform::ChangeFileExt(qpf, ".qsf"));
     EXPECT_TRUE(Contains(qsf, "-to q_"));
     EXPECT_FALSE(Contains(qsf, "-to later_"));
+
+    // A card that cannot be attached fails the generation with the box, before
+    // any file is written.
+    boxes.Clear();
+    f.withoutMasters = true;
+    f.EditProjectName->UserType("unattached");
+    script().ChooseFile(dir / "CodeGenerated/Pair/unattached/unattached.qpf");
+    f.ButtonGen->UserClick();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to generate Quartus project: unattached.qpf."});
+    EXPECT_FALSE(platform::FileExists(dir / "CodeGenerated/Pair/unattached/unattached.qpf"));
+    f.withoutMasters = false;
 
     // A 40-pin card on GPIO-1 frees GPIO-0, which drops the 80-pin card.
     f.ComboBoxGpio1->UserSelect(VX8);
