@@ -8,16 +8,17 @@
 //           : TBoardForm(owner, MAINBOARD_ELVERIN, Options()) {
 //           // The form description: the TBoardFormBase layout helpers make
 //           // the common controls with their names and texts ...
-//           CreateBoardPanel({8, 56, 417, 320}, "Elverin FPGA Board", "Elverin_BITMAP", 8, 48);
+//           CreatePanel({8, 60, 417, 326}, "Elverin FPGA Board", "Elverin_BITMAP", 8, 48);
 //           ShapeOSC = AddFrame("ShapeOSC", {167, 194, 21, 28});
-//           CreateConfigGroup(...);
-//           CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 88);
-//           TConnectorControls gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 200, 225);
-//           CreateButtons(...);
-//           // ... and binds the controls to the record's fields:
+//           CreateButtons(8, 398, 204, 50, 9, 10);
+//           CreateConfigGroup({432, 8, 349, 500}, 16, 52, 317);
+//           CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 98);
+//           TConnectorControls gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 246, 225);
+//           // ... binds the controls to the record's fields ...
 //           BindFlag(CheckBoxOSC, &ELVERIN_CONFIG::bOSC, {ShapeOSC});
-//           BindGpioHeader(gpio0, ShapeGpio0, CardField(&ELVERIN_CONFIG::nGpioDaughterId, GPIO_0),
-//                          PrefixField(&ELVERIN_CONFIG::szGpioPrefixName, GPIO_0), ui-event);
+//           BindGpioHeader(gpio0, ShapeGpio0, {CONNECTOR_GPIO40, false, VOLTAGE_2V5},
+//                          CardField(&ELVERIN_CONFIG::nGpioDaughterId, GPIO_0),
+//                          PrefixField(&ELVERIN_CONFIG::szGpioPrefixName, GPIO_0), TComboEvent::OnClick);
 //           InitBoardForm();  // last: card lists, "default.cfg" or defaults, shown
 //       }
 //       void SetDefaults(ELVERIN_CONFIG& Config) override;          // required
@@ -36,7 +37,9 @@
 // generation in RunBatchGeneration, record checks in IsRecordValid, default
 // prefixes in SetDefaultPrefixes, option controls in ConfigToUI/UIToConfig
 // calling the family's version) and sets the per-board variants in
-// TBoardFormOptions.
+// TBoardFormOptions. A form whose "default.cfg" is written by its destructor
+// calls SaveDefaultCfg() in its own destructor. The main window shows a new
+// board form once its row of the board table in app/UnitMain.cpp creates it.
 #pragma once
 
 #include <functional>
