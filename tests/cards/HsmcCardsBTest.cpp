@@ -40,7 +40,7 @@ std::vector<int> Positions(const char* ranges) {
 }
 
 // What a card's pin-out states, with I2C and XCVR for the argument standards.
-struct CardSpec {
+struct CardExpectation {
     int Id;
     Counts Count;
     const char* Empty;          // the pin-out's empty positions
@@ -48,8 +48,8 @@ struct CardSpec {
     std::vector<Named> Sample;  // a sample of named positions
 };
 
-const std::vector<CardSpec>& Cards() {
-    static const std::vector<CardSpec> cards = {
+const std::vector<CardExpectation>& Cards() {
+    static const std::vector<CardExpectation> cards = {
         {DAUGHTER_KYV, {160, 84, 84},
          "1-32, 35-38, 45-46, 51-52, 57-58, 63-64, 69-70, 75-76, 81-82, 87-88, 93-94, 99-100, 105-106, 111-112, "
          "117-118, 123-124, 129-130, 135-136, 141-142, 147-148, 153-154, 159-160",
@@ -190,8 +190,8 @@ const std::vector<CardSpec>& Cards() {
     return cards;
 }
 
-const CardSpec* FindCard(int id) {
-    for (const CardSpec& c : Cards())
+const CardExpectation* FindCard(int id) {
+    for (const CardExpectation& c : Cards())
         if (c.Id == id) return &c;
     return nullptr;
 }
@@ -209,7 +209,7 @@ struct Case {
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     // Every card on a board that takes the common values.
-    for (const CardSpec& c : Cards()) cases.push_back({c.Id, MAINBOARD_ELVERIN, IOSTD_1V5_PCML, IOSTD_2V5, {}});
+    for (const CardExpectation& c : Cards()) cases.push_back({c.Id, MAINBOARD_ELVERIN, IOSTD_1V5_PCML, IOSTD_2V5, {}});
     // Nellox_X1 gives the management I2C pair "1.8 V" (KEJ excepted) and the
     // transceivers "1.4-V PCML"; Nellox_X2 and Strelk give the transceivers
     // "1.4-V PCML" too; SDI is "1.4-V PCML" everywhere.
@@ -247,22 +247,22 @@ std::vector<Named> Resolve(const std::vector<Named>& named, const Case& c) {
 
 TEST(HsmcCardsB, EveryCardOnEveryBoardThatChangesIt) {
     for (const Case& c : Cases()) {
-        const CardSpec* spec = FindCard(c.Card);
-        ASSERT_NE(spec, nullptr);
+        const CardExpectation* expected = FindCard(c.Card);
+        ASSERT_NE(expected, nullptr);
         std::string what = "card " + std::to_string(c.Card) + " on board " + std::to_string(c.Board);
         SCOPED_TRACE(what);
 
         TDaughterBoard card;
         card.LoadCard(c.Card, c.Board, 0, IOSTD_3V3_LVTTL, nullptr);
-        card_contract::ExpectContract(card, spec->Count, what);
-        if (card.PinCount() != spec->Count.Slots) continue;
+        card_contract::ExpectContract(card, expected->Count, what);
+        if (card.PinCount() != expected->Count.Slots) continue;
 
         // The empty positions are exactly the pin-out's list.
-        std::vector<int> empty = Positions(spec->Empty);
-        EXPECT_EQ(static_cast<int>(empty.size()) + spec->Count.Pins, spec->Count.Slots);
+        std::vector<int> empty = Positions(expected->Empty);
+        EXPECT_EQ(static_cast<int>(empty.size()) + expected->Count.Pins, expected->Count.Slots);
         card_contract::ExpectEmpty(card, empty, what);
 
-        card_contract::ExpectNamed(card, Resolve(spec->Sample, c), what);
+        card_contract::ExpectNamed(card, Resolve(expected->Sample, c), what);
         card_contract::ExpectNamed(card, c.BoardNamed, what);
 
         std::vector<int> i2cPins;
@@ -272,7 +272,7 @@ TEST(HsmcCardsB, EveryCardOnEveryBoardThatChangesIt) {
             EXPECT_NE(pin->Direction(), PIN_DIR_NONE) << "position " << k + 1;
             if (pin->IsI2cPin()) i2cPins.push_back(k + 1);
         }
-        EXPECT_EQ(i2cPins, spec->I2cPins);
+        EXPECT_EQ(i2cPins, expected->I2cPins);
     }
 }
 
