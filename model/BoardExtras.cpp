@@ -189,10 +189,9 @@ std::string TMainBoard::GetQsfExtraAssignmentsWendrip() const {
 // Top-level Verilog
 
 std::string ExtPllVerilog(const ExtPllBlock& b, const std::string& heading, const u8 codes[3]) {
-    auto known = [](u8 code) { return code <= 12 ? code : u8(0); };
-    const u8 c1 = known(codes[0]);
-    const u8 c2 = known(codes[1]);
-    const u8 c3 = known(codes[2]);
+    const u8 c1 = KnownExtPllCode(codes[0]);
+    const u8 c2 = KnownExtPllCode(codes[1]);
+    const u8 c3 = KnownExtPllCode(codes[2]);
     std::string text = "\r\n\r\n";
     text += heading;
     text += "\r\n";

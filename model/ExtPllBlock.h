@@ -17,7 +17,12 @@ struct ExtPllBlock {
     const char* LabelSuffix;    // written after the label
 };
 
+// The controller's codes are 0..12; any other value (only a hand-made .cfg
+// holds one) is taken as 0, which leaves that clock unchanged.
+const int kExtPllCodeCount = 13;
+inline u8 KnownExtPllCode(u8 code) { return code < kExtPllCodeCount ? code : u8(0); }
+
 // The block: "\r\n\r\n", the heading (its own lines), the declarations, the
-// three codes, the start-up trigger and the instance. A code above 12 (only a
-// hand-made .cfg holds one) is written as 0, which leaves that clock unchanged.
+// three codes (each through KnownExtPllCode), the start-up trigger and the
+// instance.
 std::string ExtPllVerilog(const ExtPllBlock& block, const std::string& heading, const u8 codes[3]);

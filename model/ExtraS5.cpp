@@ -29,13 +29,10 @@ const char szExtPllLabel[13][64] = {
     "Unchange", "Disabled", "62.5 MHz", "75 MHz", "100 MHz", "125 MHz", "150 MHz",
     "156.25 MHz", "187.5 MHz", "200 MHz", "250 MHz", "312.5 MHz", "625 MHz",
 };
-const int kExtPllCodeCount = sizeof szExtPllLabel / sizeof szExtPllLabel[0];
+static_assert(sizeof szExtPllLabel / sizeof szExtPllLabel[0] == kExtPllCodeCount);
 
 // iFREQ_MODE of si570_controller for the frequency indexes 1..7.
 const char* const kSi570FreqMode[7] = {"3'b000", "3'b001", "3'b010", "3'b011", "3'b100", "3'b101", "3'b110"};
-
-// A code the table does not know leaves the chip unchanged (code 0).
-u8 KnownExtPllCode(u8 code) { return code < kExtPllCodeCount ? code : 0; }
 
 // A 32-bit index of a record as the block emitters take it: any value
 // outside 0..255 stays outside their tables.
