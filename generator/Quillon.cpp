@@ -600,11 +600,22 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
     html.Heading(HtmlText(platform::Format("%s Configuration", board->GetBoardName().c_str())), 1, "center");
     html.LineBreak(2);
 
+    // Each table's anchor is its connector's name; a name that an earlier
+    // connector already has (two DDR3 sockets of one name) gets the count of
+    // its kind ("DDR3 SODIMM_2"), so that every link finds its own table.
+    std::vector<std::string> anchors;
+    std::unordered_map<std::string, int> seen;
+    for (int c = 0; c < board->ConnectorCount(); ++c) {
+        const std::string& name = board->GetConnector(c)->Name();
+        const int n = ++seen[name];
+        anchors.push_back(n == 1 ? name : platform::Format("%s_%d", name.c_str(), n));
+    }
+
     html.Heading("Pin Assignments:", 2, kLeft);
     html.ListBegin(false);
     for (int c = 0; c < board->ConnectorCount(); ++c) {
         const std::string& name = board->GetConnector(c)->Name();
-        html.Link(HtmlAttribute(name), html.ListItem(HtmlText(name)));
+        html.Link(HtmlAttribute(anchors[static_cast<size_t>(c)]), html.ListItem(HtmlText(name)));
         html.LineBreak(1);
     }
     html.ListEnd(false);
@@ -616,7 +627,7 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
         const bool expansion = connector->Type() != CONNECTOR_NONE;
         const bool otherCard = expansion && connector->DaughterType() != connector->Type();
 
-        html.AnchorHeading(HtmlAttribute(connector->Name()), "");
+        html.AnchorHeading(HtmlAttribute(anchors[static_cast<size_t>(c)]), "");
         html.TableBegin(true, HtmlText(expansion ? connector->Description() : connector->Name()), kLeft);
         html.LineBreak(2);
 

@@ -205,6 +205,28 @@ TEST(HtmlReport, MarkupCharactersAreEscapedAndAnEmptyCaptionIsLeftOut) {
               std::string::npos);
 }
 
+// Two sockets of one name (each board's DDR3 SO-DIMM masters): each link
+// leads to its own table, the first under the plain name.
+TEST(HtmlReport, ConnectorsOfOneNameGetAnchorsOfTheirOwn) {
+    TMainBoard board;
+    board.m_BoardId = MAINBOARD_ULVARAN;
+    for (const char* socket : {"DDR3 SODIMM_A", "DDR3 SODIMM_B"}) {
+        TConnector* c = new TConnector("DDR3 SODIMM", socket, CONNECTOR_DDR3_SODIMM);
+        c->SetDaughterType(CONNECTOR_DDR3_SODIMM);
+        board.AddConnector(c);
+    }
+    std::string report = ReportOf(board);
+    EXPECT_NE(report.find("<a href=\"#DDR3 SODIMM\"><li>DDR3 SODIMM</li></a>\r\n<br />\r\n"
+                          "<a href=\"#DDR3 SODIMM_2\"><li>DDR3 SODIMM</li></a>"),
+              std::string::npos);
+    const size_t first = report.find("<h2><a name=\"DDR3 SODIMM\"></a></h2>");
+    const size_t second = report.find("<h2><a name=\"DDR3 SODIMM_2\"></a></h2>");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(report.find("DDR3 SODIMM_A</caption>"), second);
+    EXPECT_GT(report.find("DDR3 SODIMM_B</caption>"), second);
+}
+
 TEST(HtmlReport, WriterDeletesTheOldReportAndFailsSilently) {
     TempDir dir;
     TMainBoard board;
