@@ -1,5 +1,7 @@
 #include "boards/stratix_v/CONFIG_STRATIX_V.h"
 
+#include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -16,25 +18,14 @@ std::vector<std::string> Words(const char* text) {
     return words;
 }
 
-// A row whose pin names carry a letter ("SFP%c_TX_p"): the format, the
-// direction and the standard; the locations come with the letter's table.
-struct TLetterRow {
-    const char* Format;
-    u8 Direction;
-    u8 IoStandard;
-};
-
-// Appends one pin per row, the name formatted with the letter, the locations
-// taken one per row in row order (rows naming a bus take one per member).
-TConnector* NewLetterGroup(const std::string& name, char letter, const TLetterRow* rows, size_t count,
-                           const std::vector<const char*>& locations) {
-    QASSERT(locations.size() == count);
-    TConnector* group = new TConnector(name, "", CONNECTOR_NONE);
-    for (size_t r = 0; r < count && r < locations.size(); ++r) {
-        const std::string pins = platform::Format(rows[r].Format, letter);
-        AddPinRows(group, {{pins.c_str(), locations[r], rows[r].Direction, rows[r].IoStandard}});
-    }
-    return group;
+// How many pins a row name stands for: NAME[a..b] is |b - a| + 1 pins.
+size_t Members(const std::string& pins) {
+    const size_t open = pins.find('[');
+    const size_t dots = pins.find("..");
+    if (open == std::string::npos || dots == std::string::npos) return 1;
+    const int a = std::atoi(pins.c_str() + open + 1);
+    const int b = std::atoi(pins.c_str() + dots + 2);
+    return static_cast<size_t>(a <= b ? b - a + 1 : a - b + 1);
 }
 
 }  // namespace
@@ -60,6 +51,24 @@ void AddLanes(TConnector* connector, const char* rxName, const char* rxLocations
     }
 }
 
+TConnector* NewLetterGroup(const std::string& name, char letter, const TLetterRow* rows, size_t count,
+                           const char* locations) {
+    const std::vector<std::string> words = Words(locations);
+    TConnector* group = new TConnector(name, "", CONNECTOR_NONE);
+    size_t next = 0;
+    for (size_t r = 0; r < count; ++r) {
+        const std::string pins = platform::Format(rows[r].Format, letter);
+        const size_t n = Members(pins);
+        QASSERT(next + n <= words.size());
+        std::string rowLocations;
+        for (size_t k = 0; k < n && next + k < words.size(); ++k) rowLocations += words[next + k] + " ";
+        next += n;
+        AddPinRows(group, {{pins.c_str(), rowLocations.c_str(), rows[r].Direction, rows[r].IoStandard}});
+    }
+    QASSERT(next == words.size());
+    return group;
+}
+
 TConnector* NewSfpGroup(const std::string& name, char letter, const char* locations) {
     static const TLetterRow kRows[] = {
         {"SFP%c_TX_p", PIN_DIR_OUTPUT, IOSTD_1V5_PCML},
@@ -73,10 +82,7 @@ TConnector* NewSfpGroup(const std::string& name, char letter, const char* locati
         {"SFP%c_TXDISABLE", PIN_DIR_OUTPUT, IOSTD_2V5},
         {"SFP%c_TXFAULT", PIN_DIR_INPUT, IOSTD_2V5},
     };
-    const std::vector<std::string> words = Words(locations);
-    std::vector<const char*> perRow;
-    for (const std::string& w : words) perRow.push_back(w.c_str());
-    return NewLetterGroup(name, letter, kRows, sizeof kRows / sizeof kRows[0], perRow);
+    return NewLetterGroup(name, letter, kRows, std::size(kRows), locations);
 }
 
 TConnector* NewQdr2Group(const std::string& name, char letter, const TQdr2Locations& locations) {
@@ -97,11 +103,9 @@ TConnector* NewQdr2Group(const std::string& name, char letter, const TQdr2Locati
         {"QDRII%c_RPS_n", PIN_DIR_OUTPUT, HSTL},
         {"QDRII%c_WPS_n", PIN_DIR_OUTPUT, HSTL},
     };
-    const std::vector<std::string> singles = Words(locations.Singles);
-    QASSERT(singles.size() == 9);
-    std::vector<const char*> perRow = {locations.A, locations.D, locations.Q, locations.BWS};
-    for (size_t i = 0; i < 9; ++i) perRow.push_back(i < singles.size() ? singles[i].c_str() : "");
-    return NewLetterGroup(name, letter, kBuses, sizeof kBuses / sizeof kBuses[0], perRow);
+    const std::string all = std::string(locations.A) + " " + locations.D + " " + locations.Q + " " + locations.BWS +
+                            " " + locations.Singles;
+    return NewLetterGroup(name, letter, kBuses, std::size(kBuses), all.c_str());
 }
 
 }  // namespace stratix_v

@@ -27,6 +27,23 @@ void AddChipClock(TConnector* connector, const char* name, const char* location,
 void AddLanes(TConnector* connector, const char* rxName, const char* rxLocations, const char* txName,
               const char* txLocations, u8 ioStandard, int count);
 
+// A row of a group whose pin names carry a letter (a bank or port):
+// Format holds one %c ("SFP%c_TX_p", "DDR3%c_A[0..15]").
+struct TLetterRow {
+    const char* Format;
+    u8 Direction;
+    u8 IoStandard;
+};
+
+// A group of the rows' pins, names formatted with the letter; locations
+// blank-separated in pin order (a row naming a bus takes one per member).
+TConnector* NewLetterGroup(const std::string& name, char letter, const TLetterRow* rows, size_t count,
+                           const char* locations);
+template <size_t N>
+TConnector* NewLetterGroup(const std::string& name, char letter, const TLetterRow (&rows)[N], const char* locations) {
+    return NewLetterGroup(name, letter, rows, N, locations);
+}
+
 // The ten pins of SFP+ cage letter, named "SFP<letter>_...", in the order
 // TX_p, RX_p, RATESEL[0], RATESEL[1], LOS, MOD0_PRSNT_n, MOD1_SCL, MOD2_SDA,
 // TXDISABLE, TXFAULT, with their ten locations in that order.
