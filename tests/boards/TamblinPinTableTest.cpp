@@ -156,7 +156,9 @@ TEST(TamblinPinTable, GroupsThatFollowFlagsAndIndexes) {
         auto b = Fill(r);
         ASSERT_TRUE(b);
         EXPECT_EQ(GroupNames(*b), k.Groups);
-        if (const TConnector* rzq = Group(*b, "RZQ")) EXPECT_EQ(rzq->PinCount(), 6);
+        if (const TConnector* rzq = Group(*b, "RZQ")) {
+            EXPECT_EQ(rzq->PinCount(), 6);
+        }
     }
     TAMBLIN_CONFIG r = Bare();
     r.bQdrB = 1;
