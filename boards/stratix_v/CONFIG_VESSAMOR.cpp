@@ -223,9 +223,10 @@ bool CONFIG_VESSAMOR(TMainBoard* board, const VESSAMOR_CONFIG& Config) {
     }
     if (card != 0) {
         const std::string port = "HSMC-A";
+        const std::string description =
+            platform::Format("%s connect to %s", port.c_str(), TDaughterBoard::BoardName(card).c_str());
         TConnector* master =
-            NewMasterConnector(port, platform::Format("%s connect to %s", port.c_str(), TDaughterBoard::BoardName(card).c_str()),
-                               CONNECTOR_HSMC, MASTER_CONN_HSMC_A, HSMC_PIN_NUM, kHsmc);
+            NewMasterConnector(port, description, CONNECTOR_HSMC, MASTER_CONN_HSMC_A, HSMC_PIN_NUM, kHsmc);
         for (int position : kHsmcInputPositions) PinAtPosition(master, position)->SetDirection(PIN_DIR_INPUT);
         board->AddConnector(master);
         if (cdcm != 0 && TDaughterBoard::BoardNeedsTransceiver(card)) {

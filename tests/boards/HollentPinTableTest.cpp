@@ -201,7 +201,8 @@ TEST(HollentPinTable, MastersOfTheMemoryTheFmcPortsAndTheHeader) {
         ASSERT_NE(m, nullptr) << k.Port;
         const std::string name = platform::Format("FMC%c", 'A' + k.Port);
         EXPECT_EQ(m->Name(), name);
-        EXPECT_EQ(m->Description(), name + " connect to " + TDaughterBoard::BoardName(Everything().nFMCDaughterId[k.Port]));
+        const int card = Everything().nFMCDaughterId[k.Port];
+        EXPECT_EQ(m->Description(), name + " connect to " + TDaughterBoard::BoardName(card));
         EXPECT_EQ(m->Type(), CONNECTOR_FMC_HPC);
         EXPECT_EQ(m->IsMaster(), 1);
         ASSERT_EQ(m->PinCount(), 400);

@@ -70,9 +70,13 @@ TEST(TamblinPinTable, AllSettingGivesEveryGroupInItsOrder) {
                                                17, 6, 5, 5, 2, 2, 4}));
     EXPECT_TRUE(SharedLocations(*b).empty());
     // The chosen frequencies are the reference clocks' periods.
-    for (const char* name : {"QSFPA_REFCLK_p", "QSFPD_REFCLK_p"}) EXPECT_EQ(ClockOf(FindPin(*b, name)), "644.531250 MHz");
-    for (const char* name : {"DDR3A_REFCLK_p", "DDR3B_REFCLK_p"}) EXPECT_EQ(ClockOf(FindPin(*b, name)), "266.667000 MHz");
-    for (const char* name : {"QDRIIA_REFCLK_p", "QDRIID_REFCLK_p"}) EXPECT_EQ(ClockOf(FindPin(*b, name)), "250.000000 MHz");
+    const struct {
+        const char* Name;
+        const char* Clock;
+    } clocks[] = {{"QSFPA_REFCLK_p", "644.531250 MHz"}, {"QSFPD_REFCLK_p", "644.531250 MHz"},
+                  {"DDR3A_REFCLK_p", "266.667000 MHz"}, {"DDR3B_REFCLK_p", "266.667000 MHz"},
+                  {"QDRIIA_REFCLK_p", "250.000000 MHz"}, {"QDRIID_REFCLK_p", "250.000000 MHz"}};
+    for (const auto& c : clocks) EXPECT_EQ(ClockOf(FindPin(*b, c.Name)), c.Clock) << c.Name;
     EXPECT_EQ(ClockOf(FindPin(*b, "CLK_50_B3H")), "50.000000 MHz");
     EXPECT_EQ(ClockOf(FindPin(*b, "USRCLK_100")), "100.000000 MHz");
     for (const char* name : {"OB_PCIE_REFCLK_p", "PCIE_REFCLK_p"}) EXPECT_EQ(FindPin(*b, name)->IsClock(), 0) << name;

@@ -216,9 +216,9 @@ TEST(HtmlReport, ConnectorsOfOneNameGetAnchorsOfTheirOwn) {
         board.AddConnector(c);
     }
     std::string report = ReportOf(board);
-    EXPECT_NE(report.find("<a href=\"#DDR3 SODIMM\"><li>DDR3 SODIMM</li></a>\r\n<br />\r\n"
-                          "<a href=\"#DDR3 SODIMM_2\"><li>DDR3 SODIMM</li></a>"),
-              std::string::npos);
+    const std::string links = "<a href=\"#DDR3 SODIMM\"><li>DDR3 SODIMM</li></a>\r\n<br />\r\n"
+                              "<a href=\"#DDR3 SODIMM_2\"><li>DDR3 SODIMM</li></a>";
+    EXPECT_NE(report.find(links), std::string::npos);
     const size_t first = report.find("<h2><a name=\"DDR3 SODIMM\"></a></h2>");
     const size_t second = report.find("<h2><a name=\"DDR3 SODIMM_2\"></a></h2>");
     ASSERT_NE(first, std::string::npos);
