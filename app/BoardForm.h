@@ -337,14 +337,16 @@ class TBoardForm : public TBoardFormBase {
 public:
     using TSettings = TConfigBase<X_CONFIG>;
     using TText = char[128];
-    using TCardField = std::function<u8&(X_CONFIG&)>;
     using TPrefixField = std::function<TText&(X_CONFIG&)>;
 
-    // How a record field holds an option's value.
+    // How a record field holds an option's value or a card id (a byte or a
+    // 32-bit field, or an element of an array of them).
     struct TOptionField {
         std::function<int(const X_CONFIG&)> Get;
         std::function<void(X_CONFIG&, int)> Set;
+        explicit operator bool() const { return Get && Set; }
     };
+    using TCardField = TOptionField;
 
     // How Generate puts a connector's card on the board.
     struct TAttach {
@@ -432,7 +434,7 @@ public:
             // A connector another mode hides keeps what it showed.
             if (!ConnectorInUse(c) && c.Spec.WhenUnused == TWhenUnused::KeepsSelection) continue;
             // A card the list does not hold leaves the combo where it stands.
-            const int index = ListOf(c)->IndexOfDaughter(c.Spec.CardId(record));
+            const int index = ListOf(c)->IndexOfDaughter(c.Spec.CardId.Get(Config));
             if (index >= 0) {
                 c.Combo()->SetItemIndex(index);
                 c.RememberedItem = index;
@@ -459,7 +461,7 @@ public:
         }
         for (TConnectorBinding& c : m_Connectors) {
             const bool inUse = ConnectorInUse(c);
-            c.Spec.CardId(Config) = inUse ? CardIdOf(c) : u8(DAUGHTER_NONE);
+            c.Spec.CardId.Set(Config, inUse ? CardIdOf(c) : u8(DAUGHTER_NONE));
             const bool keepPrefix = inUse || c.Spec.WhenUnused == TWhenUnused::ShowsNone;
             SetRecordText(c.Spec.Prefix(Config), keepPrefix ? c.Prefix()->Text() : std::string());
         }
@@ -758,14 +760,13 @@ protected:
     bool IsRecordValid(const X_CONFIG& Config) const {
         for (const TOptionBinding& o : m_OptionBindings)
             if (ItemOfValue(o, o.Field.Get(Config)) < 0) return false;
-        X_CONFIG& record = const_cast<X_CONFIG&>(Config);  // the fields are only read
         for (const TConnectorBinding& c : m_Connectors) {
             const TSettings* list = ListOf(c);
             if (c.Spec.Selector >= 0) {
                 const TOptionBinding& o = m_OptionBindings[size_t(c.Spec.Selector)];
                 list = ListForItem(c, ItemOfValue(o, o.Field.Get(Config)));
             }
-            if (list->IndexOfDaughter(c.Spec.CardId(record)) < 0) return false;
+            if (list->IndexOfDaughter(c.Spec.CardId.Get(Config)) < 0) return false;
         }
         return IsBoardRecordValid(Config);
     }
@@ -877,13 +878,13 @@ protected:
     }
 
     // Field accessors for the bindings.
-    template <size_t N>
-    static TCardField CardField(u8 (X_CONFIG::*array)[N], int index) {
-        QASSERT(index >= 0 && static_cast<size_t>(index) < N);
-        return [array, index](X_CONFIG& c) -> u8& { return (c.*array)[index]; };
+    template <class T, size_t N>
+    static TCardField CardField(T (X_CONFIG::*array)[N], int index) {
+        return OptionField(array, index);
     }
-    static TCardField CardField(u8 X_CONFIG::*field) {
-        return [field](X_CONFIG& c) -> u8& { return c.*field; };
+    template <class T>
+    static TCardField CardField(T X_CONFIG::*field) {
+        return OptionField(field);
     }
     template <size_t N>
     static TPrefixField PrefixField(char (X_CONFIG::*array)[N][128], int index) {
@@ -958,7 +959,7 @@ protected:
         for (TConnectorBinding& c : m_Connectors) {
             const TAttach& a = c.Spec.Attach;
             if (a.DefaultPrefix.empty()) continue;
-            const u8 card = c.Spec.CardId(Config);
+            const int card = c.Spec.CardId.Get(Config);
             if (card == DAUGHTER_NONE || c.Spec.Prefix(Config)[0] != '\0') continue;
             bool listed = a.DefaultPrefixCards.empty();
             for (u8 id : a.DefaultPrefixCards) listed = listed || id == card;
@@ -985,7 +986,7 @@ protected:
                 continue;
             }
             const TConnectorBinding& c = m_Connectors[step.Index];
-            const u8 card = c.Spec.CardId(record);
+            const int card = c.Spec.CardId.Get(Config);
             if (card == DAUGHTER_NONE || c.Spec.Attach.Kind == TAttachKind::None) continue;
             const TAttach& a = c.Spec.Attach;
             const u8 io = a.IoStandardOf ? a.IoStandardOf(Config) : a.IoStandard;
@@ -1041,7 +1042,7 @@ protected:
         std::vector<std::string> prefixes;
         for (ui::TComboBox* combo : m_pDaughterCombo) {
             const TConnectorBinding* c = BindingOf(combo);
-            ids.push_back(c->Spec.CardId(record));
+            ids.push_back(static_cast<u8>(c->Spec.CardId.Get(Config)));
             prefixes.push_back(RecordText(c->Spec.Prefix(record)));
         }
         if (ids.size() >= 2) {
