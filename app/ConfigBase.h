@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/DaughterBoard.h"
 #include "model/Enums.h"
@@ -96,6 +97,17 @@ public:
             if (TDaughterBoard::BoardNeedsTransceiver(c) && !bXcvr) continue;
             if (m_nDaughterCount < 256) m_DaughterId[m_nDaughterCount++] = static_cast<u8>(c);
         }
+    }
+
+    // A list made by hand: exactly these ids (entry 0 among them), at most 256.
+    void SetDaughterList(const std::vector<u8>& ids) {
+        m_nDaughterCount = 0;
+        for (u8 id : ids)
+            if (m_nDaughterCount < 256) m_DaughterId[m_nDaughterCount++] = id;
+    }
+    // An id put after the built list (the ids BuildDaughterList never lists).
+    void AppendDaughter(u8 id) {
+        if (m_nDaughterCount < 256) m_DaughterId[m_nDaughterCount++] = id;
     }
 
     // The card of combo item `index`; 0 (none) for an index outside the list.

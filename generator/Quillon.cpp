@@ -166,6 +166,7 @@ bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath
     struct Place {
         const TConnector* Connector;
         int Slot;
+        bool Indexed;  // the name ends in an index: a bus member
     };
     std::unordered_map<std::string, Place> seen;   // full names
     std::unordered_map<std::string, Place> ports;  // port (base) names
@@ -185,6 +186,12 @@ bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath
                 return false;
             }
             std::string key;
+            if (!IsWrittenDirection(pin->Direction()) && !name.empty()) {
+                RefuseName(platform::Format("Pin \"%s\" (%s) has no direction: the card on this connector does not "
+                                            "say whether it is an input or an output.",
+                                            name.c_str(), PinPlace(connector, slot).c_str()));
+                return false;
+            }
             if (!IsPortName(name, key)) {
                 RefuseName(platform::Format(
                     "Pin name \"%s\" (%s) is not a valid port name: it must begin with a letter or \"_\", hold only "
@@ -192,8 +199,10 @@ bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath
                     name.c_str(), PinPlace(connector, slot).c_str()));
                 return false;
             }
-            std::string portKey = key.substr(0, key.find('['));
-            auto [it, added] = seen.emplace(std::move(key), Place{connector, slot});
+            const size_t open = key.find('[');
+            const bool indexed = open != std::string::npos;
+            std::string portKey = key.substr(0, open);
+            auto [it, added] = seen.emplace(std::move(key), Place{connector, slot, indexed});
             if (!added) {
                 const TPin* first = it->second.Connector->GetPin(it->second.Slot);
                 RefuseName(platform::Format("Pin name \"%s\" (%s) is already used by pin \"%s\" (%s).", name.c_str(),
@@ -203,8 +212,9 @@ bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath
             }
             // Each connector declares its own ports: a port (a single pin or a
             // bus) whose pins lie in two connectors would be declared twice.
-            auto [port, newPort] = ports.emplace(std::move(portKey), Place{connector, slot});
-            if (!newPort && port->second.Connector != connector) {
+            // A single pin and a bus of one name would be one port twice.
+            auto [port, newPort] = ports.emplace(std::move(portKey), Place{connector, slot, indexed});
+            if (!newPort && (port->second.Connector != connector || port->second.Indexed != indexed)) {
                 const TPin* first = port->second.Connector->GetPin(port->second.Slot);
                 RefuseName(platform::Format("Pin name \"%s\" (%s) belongs to the same port as pin \"%s\" (%s).",
                                             name.c_str(), PinPlace(connector, slot).c_str(), first->Name().c_str(),

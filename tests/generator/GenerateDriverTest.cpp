@@ -164,6 +164,15 @@ TEST(GenerateDriver, PinNameCheckRefusesBeforeAnyFile) {
         {{{"Out", PIN_DIR_INPUT}},
          "Pin name \"Out\" (G, position 1) belongs to the same port as pin \"OUT[0]\" (IO, position 2)."},
         {{{tooLong, PIN_DIR_INPUT}}, "Pin name \"" + tooLong + "\" (G, position 1) is longer than 128 characters."},
+        // A single pin and a bus of one name in one connector: one port twice.
+        {{{"X", PIN_DIR_INPUT}, {"x[2]", PIN_DIR_INPUT}},
+         "Pin name \"x[2]\" (G, position 2) belongs to the same port as pin \"X\" (G, position 1)."},
+        {{{"Y[0]", PIN_DIR_OUTPUT}, {"Y", PIN_DIR_OUTPUT}},
+         "Pin name \"Y\" (G, position 2) belongs to the same port as pin \"Y[0]\" (G, position 1)."},
+        // A named slot whose card left its direction open.
+        {{{"CARD_PIN", PIN_DIR_UNSPECIFIED}},
+         "Pin \"CARD_PIN\" (G, position 1) has no direction: the card on this connector does not say whether it "
+         "is an input or an output."},
     };
     const char* const invalid[] = {"",      "[5]",      "5V",    "A-B",     "A B",    "A[1][2]", "A[1]B",
                                    "A[x]",  "A[-1]",    "A[]",   "A]",      "A[1",    "A.B",     "\xC3\xA9t\xC3\xA9",

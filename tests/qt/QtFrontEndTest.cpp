@@ -271,3 +271,32 @@ TEST(QtApplication, RunsUntilTheMainFormClosesThenDeletesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The batch generation listens to the left Ctrl key only: the key symbol
+// tells it from the right one.
+TEST_F(QtFrontEndTest, TellsTheLeftCtrlKeyFromTheRightOne) {
+    QWidget widget;
+    auto send = [&](QEvent::Type type, quint32 symbol) {
+        QKeyEvent key(type, Qt::Key_Control, type == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier,
+                      symbol == 0xffe3 ? 37 : 105, symbol, 0);
+        QCoreApplication::sendEvent(&widget, &key);
+    };
+    EXPECT_FALSE(Application().LeftCtrlDown());
+    send(QEvent::KeyPress, 0xffe4);  // right Ctrl
+    EXPECT_FALSE(Application().LeftCtrlDown());
+    send(QEvent::KeyPress, 0xffe3);  // left Ctrl
+    EXPECT_TRUE(Application().LeftCtrlDown());
+    send(QEvent::KeyRelease, 0xffe4);
+    EXPECT_TRUE(Application().LeftCtrlDown());
+    send(QEvent::KeyRelease, 0xffe3);
+    EXPECT_FALSE(Application().LeftCtrlDown());
+    // Released while another program had the keyboard: forgotten.
+    send(QEvent::KeyPress, 0xffe3);
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    EXPECT_FALSE(Application().LeftCtrlDown());
+}
+
+}  // namespace
