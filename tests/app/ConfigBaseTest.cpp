@@ -2,6 +2,7 @@
 // card-attaching operations.
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -63,6 +64,27 @@ TEST_F(AppTest, CfgFilesAreTakenOnlyWithTheBoardsLengthAndHead) {
     test_support::WriteFile(dir / "x.cfg", Bytes(good));
     EXPECT_FALSE(settings.Load(dir / "x.cfg"));
     EXPECT_TRUE(boxes.Texts().empty());  // loading is silent
+}
+
+// A "default.cfg" that is no settings file does not stop the program from
+// starting: the form starts with its defaults, without waiting.
+TEST_F(AppTest, StartUpTakesTheDefaultsWhenDefaultCfgIsNoSettingsFile) {
+    const std::string huge = dir / "huge";
+    test_support::WriteFile(huge, "");
+    std::filesystem::resize_file(huge, 3ull << 30);
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(mkfifo(DefaultCfg().c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", DefaultCfg()); },
+        [&] { std::filesystem::create_symlink(huge, DefaultCfg()); },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove(DefaultCfg());
+        make();
+        TFormElverin& form = Start();
+        EXPECT_EQ(form.EditProjectName->Text(), "Elverin");
+        Stop();
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST_F(AppTest, SavingWritesTheRecordWholeOrKeepsTheOldFile) {
