@@ -454,7 +454,9 @@ TEST(GenerateDriver, ProjectFilesReplaceLinksAndNeverWriteOutsideTheFolder) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder + file))) << file;
         EXPECT_NE(ReadFile(folder + file), "outside") << file;
         const std::string outside = dir / ("outside/" + file);
-        if (fs::exists(outside)) EXPECT_EQ(ReadFile(outside), "outside") << file;
+        if (fs::exists(outside)) {
+            EXPECT_EQ(ReadFile(outside), "outside") << file;
+        }
     }
     EXPECT_EQ(FilesIn(dir / "outside"), (std::vector<std::string>{"EXT_PLL_CTRL.v", "p.qpf", "p.sdc", "p.v"}));
 }

@@ -196,7 +196,9 @@ TEST_F(QtFrontEndTest, UserTextIsShownAsPlainText) {
         poll.stop();
         shownText = box->text();
         shownFormat = box->textFormat();
-        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();
