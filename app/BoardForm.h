@@ -519,11 +519,14 @@ public:
         X_CONFIG& Config = m_Options.GenerationRecord == TGenerationRecord::Own ? m_Setting.m_Config : fresh;
         UIToConfig(Config);
         if (!PrepareGenerationRecord(Config)) return false;
+        m_UnplacedPinsText.clear();
         auto board = std::make_unique<TMainBoard>();
         if (!FillBoard(board.get(), Config)) return false;
         if (!AttachCards(board.get(), Config)) return false;
         TQuillon generator;
-        return generator.Generate(board.get(), qpfPath);
+        if (!generator.Generate(board.get(), qpfPath)) return false;
+        m_UnplacedPinsText = generator.UnplacedPinsText();
+        return true;
     }
 
     // The paired GPIO headers (SyncGpioPairControls).
@@ -600,6 +603,9 @@ public:
             ShowNotices();
             break;
         }
+        // Pins whose table shares an FPGA location with an earlier pin were
+        // written without it: the user is told which.
+        if (!m_UnplacedPinsText.empty()) ShowInformation(m_UnplacedPinsText);
     }
 
     // Closes the board form (FormClose), then the main window: the program ends.
@@ -1284,4 +1290,5 @@ private:
     std::deque<TSettings> m_ExtraSettings;  // the lists beyond m_Setting's (stable addresses)
     TBatchMode m_BatchMode = TBatchMode::None;
     std::vector<TBatchLoop> m_BatchLoops;
+    std::string m_UnplacedPinsText;  // of the last successful Generate
 };
