@@ -306,6 +306,18 @@ public:
 
     static constexpr const char* CFG_FILTER = "Board Configuration Files (*.cfg)|*.CFG";
 
+    // The controls a form binds to its record, for tools that walk every
+    // choice of every board (the catalogue's tests and benchmark).
+    struct TBoundControls {
+        std::vector<ui::TCheckBox*> Flags;
+        std::vector<ui::TComboBox*> Options;
+        std::vector<std::pair<ui::TComboBox*, ui::TEdit*>> Connectors;
+    };
+    virtual TBoundControls BoundControls() const = 0;
+    // Builds the board from the controls and writes the project (no box of
+    // the Generate button's road).
+    virtual bool Generate(const std::string& qpfPath) = 0;
+
 protected:
     // Layout helpers: the form description of a board form.
     // The two logos and the (board-selection) button at the top.
@@ -514,7 +526,7 @@ public:
 
     // Builds the board model from the controls, attaches the cards and runs
     // the generator.
-    virtual bool Generate(const std::string& qpfPath) {
+    bool Generate(const std::string& qpfPath) override {
         X_CONFIG fresh{};
         X_CONFIG& Config = m_Options.GenerationRecord == TGenerationRecord::Own ? m_Setting.m_Config : fresh;
         UIToConfig(Config);
@@ -666,6 +678,14 @@ public:
         UpdateConnectorStates();
         UpdateImages();
         UpdateShapes();
+    }
+
+    TBoundControls BoundControls() const override {
+        TBoundControls controls;
+        for (const TFlagBinding& f : m_Flags) controls.Flags.push_back(f.Box);
+        for (const TOptionBinding& o : m_OptionBindings) controls.Options.push_back(o.Combo);
+        for (const TConnectorBinding& c : m_Connectors) controls.Connectors.push_back({c.Combo(), c.Prefix()});
+        return controls;
     }
 
     // The card a bound combo shows (0 for none or an unbound combo).
