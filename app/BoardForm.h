@@ -306,6 +306,18 @@ public:
 
     static constexpr const char* CFG_FILTER = "Board Configuration Files (*.cfg)|*.CFG";
 
+    // The controls a form binds to its record, for tools that walk every
+    // choice of every board (the catalogue's tests and benchmark).
+    struct TBoundControls {
+        std::vector<ui::TCheckBox*> Flags;
+        std::vector<ui::TComboBox*> Options;
+        std::vector<std::pair<ui::TComboBox*, ui::TEdit*>> Connectors;
+    };
+    virtual TBoundControls BoundControls() const = 0;
+    // Builds the board from the controls and writes the project (no box of
+    // the Generate button's road).
+    virtual bool Generate(const std::string& qpfPath) = 0;
+
 protected:
     // Layout helpers: the form description of a board form.
     // The two logos and the (board-selection) button at the top.
@@ -514,16 +526,19 @@ public:
 
     // Builds the board model from the controls, attaches the cards and runs
     // the generator.
-    virtual bool Generate(const std::string& qpfPath) {
+    bool Generate(const std::string& qpfPath) override {
         X_CONFIG fresh{};
         X_CONFIG& Config = m_Options.GenerationRecord == TGenerationRecord::Own ? m_Setting.m_Config : fresh;
         UIToConfig(Config);
         if (!PrepareGenerationRecord(Config)) return false;
+        m_UnplacedPinsText.clear();
         auto board = std::make_unique<TMainBoard>();
         if (!FillBoard(board.get(), Config)) return false;
         if (!AttachCards(board.get(), Config)) return false;
         TQuillon generator;
-        return generator.Generate(board.get(), qpfPath);
+        if (!generator.Generate(board.get(), qpfPath)) return false;
+        m_UnplacedPinsText = generator.UnplacedPinsText();
+        return true;
     }
 
     // The paired GPIO headers (SyncGpioPairControls).
@@ -600,6 +615,9 @@ public:
             ShowNotices();
             break;
         }
+        // Pins whose table shares an FPGA location with an earlier pin were
+        // written without it: the user is told which.
+        if (!m_UnplacedPinsText.empty()) ShowInformation(m_UnplacedPinsText);
     }
 
     // Closes the board form (FormClose), then the main window: the program ends.
@@ -660,6 +678,14 @@ public:
         UpdateConnectorStates();
         UpdateImages();
         UpdateShapes();
+    }
+
+    TBoundControls BoundControls() const override {
+        TBoundControls controls;
+        for (const TFlagBinding& f : m_Flags) controls.Flags.push_back(f.Box);
+        for (const TOptionBinding& o : m_OptionBindings) controls.Options.push_back(o.Combo);
+        for (const TConnectorBinding& c : m_Connectors) controls.Connectors.push_back({c.Combo(), c.Prefix()});
+        return controls;
     }
 
     // The card a bound combo shows (0 for none or an unbound combo).
@@ -1284,4 +1310,5 @@ private:
     std::deque<TSettings> m_ExtraSettings;  // the lists beyond m_Setting's (stable addresses)
     TBatchMode m_BatchMode = TBatchMode::None;
     std::vector<TBatchLoop> m_BatchLoops;
+    std::string m_UnplacedPinsText;  // of the last successful Generate
 };

@@ -1,9 +1,12 @@
 #include "generator/Quillon.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "generator/FileGenerator.h"
 #include "model/MainBoard.h"
@@ -134,12 +137,58 @@ std::string HtmlText(const std::string& text, bool attribute = false) {
 
 std::string HtmlAttribute(const std::string& text) { return HtmlText(text, true); }
 
+struct NoCaseLess {
+    bool operator()(const std::string& a, const std::string& b) const { return platform::CompareNoCase(a, b) < 0; }
+};
+
+// One FPGA location, one signal: walks the pins in generation order and finds
+// every active pin whose location an earlier active pin already has. Returns
+// the shared locations ordered by the pins that keep them; unplaced (when
+// given) receives the pins that are written without their location.
+std::vector<TUnplacedPin> FindSharedLocations(const TMainBoard* board, std::unordered_set<const TPin*>* unplaced) {
+    struct Keeper {
+        const TPin* Pin;
+        size_t Order;
+        size_t Shared;  // index into the result, or npos
+    };
+    const size_t npos = static_cast<size_t>(-1);
+    std::map<std::string, Keeper, NoCaseLess> keepers;
+    std::vector<TUnplacedPin> shared;
+    std::vector<size_t> keeperOrder;  // per entry of shared
+    size_t order = 0;
+    for (int c = 0; c < board->ConnectorCount(); ++c) {
+        const TConnector* connector = board->GetConnector(c);
+        for (int slot = 0; slot < connector->PinCount(); ++slot) {
+            const TPin* pin = connector->GetPin(slot);
+            if (!pin || !IsWrittenDirection(pin->Direction()) || pin->Location().empty()) continue;
+            auto [it, added] = keepers.emplace(pin->Location(), Keeper{pin, order++, npos});
+            if (added) continue;
+            Keeper& keeper = it->second;
+            if (keeper.Shared == npos) {
+                keeper.Shared = shared.size();
+                shared.push_back(TUnplacedPin{keeper.Pin->Location(), keeper.Pin->Name(), {}});
+                keeperOrder.push_back(keeper.Order);
+            }
+            shared[keeper.Shared].LeftUnplaced.push_back(pin->Name());
+            if (unplaced) unplaced->insert(pin);
+        }
+    }
+    std::vector<size_t> index(shared.size());
+    for (size_t i = 0; i < index.size(); ++i) index[i] = i;
+    std::sort(index.begin(), index.end(), [&](size_t a, size_t b) { return keeperOrder[a] < keeperOrder[b]; });
+    std::vector<TUnplacedPin> ordered;
+    ordered.reserve(shared.size());
+    for (size_t i : index) ordered.push_back(std::move(shared[i]));
+    return ordered;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Driver
 
 bool TQuillon::Generate(const TMainBoard* board, const std::string& qpfPath) {
+    m_UnplacedPins.clear();
     QASSERT(board);
     if (!board) return false;
     if (!CheckPinNames(board, qpfPath)) return false;
@@ -148,7 +197,27 @@ bool TQuillon::Generate(const TMainBoard* board, const std::string& qpfPath) {
     if (!WriteTopVerilog(board, platform::ChangeFileExt(qpfPath, ".v"))) return false;
     if (!ExportVerilogIp(board, platform::ExtractFilePath(qpfPath))) return false;
     if (!WriteSdc(board, platform::ChangeFileExt(qpfPath, ".sdc"))) return false;
-    return WriteHtmlReport(board, platform::ChangeFileExt(qpfPath, ".htm"));
+    if (!WriteHtmlReport(board, platform::ChangeFileExt(qpfPath, ".htm"))) return false;
+    m_UnplacedPins = SharedLocations(board);
+    return true;
+}
+
+std::vector<TUnplacedPin> TQuillon::SharedLocations(const TMainBoard* board) {
+    return board ? FindSharedLocations(board, nullptr) : std::vector<TUnplacedPin>();
+}
+
+std::string TQuillon::UnplacedPinsText(const std::vector<TUnplacedPin>& unplaced) {
+    if (unplaced.empty()) return std::string();
+    std::string text = "Some pins share an FPGA location; only the first keeps it:\r\n";
+    for (const TUnplacedPin& u : unplaced) {
+        std::string names;
+        for (size_t i = 0; i < u.LeftUnplaced.size(); ++i) {
+            if (i > 0) names += i + 1 == u.LeftUnplaced.size() ? " and " : ", ";
+            names += u.LeftUnplaced[i];
+        }
+        text += "PIN_" + u.Location + ": " + u.KeptBy + " keeps it, " + names + " left unplaced\r\n";
+    }
+    return text;
 }
 
 bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath) {
@@ -272,6 +341,9 @@ bool TQuillon::WriteQsf(const TMainBoard* board, const std::string& path) {
     std::string extra = board->GetQsfExtraAssignments();
     if (!extra.empty()) text += extra;
 
+    // A location shared by several pins goes to the first of them only.
+    std::unordered_set<const TPin*> unplaced;
+    FindSharedLocations(board, &unplaced);
     for (int c = 0; c < board->ConnectorCount(); ++c) {
         const TConnector* connector = board->GetConnector(c);
         if (connector->ActivePinCount() != 0) {
@@ -286,7 +358,7 @@ bool TQuillon::WriteQsf(const TMainBoard* board, const std::string& path) {
         for (int slot = 0; slot < connector->PinCount(); ++slot) {
             const TPin* pin = connector->GetPin(slot);
             if (!pin || !IsWrittenDirection(pin->Direction())) continue;
-            if (!pin->Location().empty()) {
+            if (!pin->Location().empty() && (unplaced.empty() || unplaced.count(pin) == 0)) {
                 text += "set_location_assignment PIN_";
                 text += pin->Location();
                 text += " -to ";
@@ -597,6 +669,11 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
     static const std::string kNoColor;
 
     static const std::string kDash = "-";
+    static const std::string kNoLocation;
+
+    // Pins whose location an earlier pin keeps show none.
+    std::unordered_set<const TPin*> unplaced;
+    FindSharedLocations(board, &unplaced);
 
     THtmlGenerator html;
     // A data cell; its text escaped only where it needs it.
@@ -664,7 +741,7 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
                 cell(kDash);
                 cell(kDash);
             } else {
-                cell(pin->Location());
+                cell(unplaced.empty() || unplaced.count(pin) == 0 ? pin->Location() : kNoLocation);
                 cell(pin->DirectionText());
                 cell(pin->IoStandardText());
             }

@@ -315,7 +315,7 @@ TEST_F(AppTest, ElverinLeavesWithoutDefaultCfgOnlyThroughExit) {
 
     // Exit when "default.cfg" cannot be written: the box, then the end.
     Start();
-    std::filesystem::create_directory(DefaultCfg() + ".tmp~");
+    std::filesystem::create_directory(DefaultCfg());
     main->m_pFormElverin->ButtonExit->UserClick();
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to create file."});
     EXPECT_TRUE(ui::Application().Terminated());

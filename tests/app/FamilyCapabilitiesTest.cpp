@@ -176,6 +176,7 @@ public:
     std::vector<std::string> attached;
     std::vector<std::string> steps;  // the board's own steps, in order
     bool failFirstGeneration = false;
+    bool sharedLocation = false;  // two pins of the table on one ball
     int generations = 0;
 
     void SetBatchForTest(std::vector<TBatchLoop> loops, TBatchMode mode = TBatchMode::Generate) {
@@ -191,6 +192,12 @@ protected:
         board->m_Package = "FBGA";
         board->m_PinCount = 1517;
         board->m_SpeedGradeText = "2";
+        if (sharedLocation) {
+            auto* group = new TConnector("G", "", CONNECTOR_NONE);
+            group->AddPin(new TPin("HEX0_DP", "V2", PIN_DIR_OUTPUT, IOSTD_3V3_LVTTL));
+            group->AddPin(new TPin("FL_DQ", "v2", PIN_DIR_INOUT, IOSTD_3V3_LVTTL));
+            board->AddConnector(group);
+        }
         // A master connector for each place that carries a card, as the
         // boards' pin tables make them.
         const u8 g0 = c.nGpioDaughterId[0], g1 = c.nGpioDaughterId[1];
@@ -496,6 +503,18 @@ TEST_F(FamilyCapabilities, TheBoardsStepsRunInsideTheFamilyHandlers) {
     EXPECT_TRUE(f.kvirA.Picture->Visible());
 }
 
+TEST_F(FamilyCapabilities, TheBoundControlsAreListedForToolsThatWalkEveryChoice) {
+    TFormFixture& f = Make();
+    const TBoardFormBase::TBoundControls c = f.BoundControls();
+    EXPECT_EQ(c.Flags, (std::vector<ui::TCheckBox*>{f.CheckBoxLED, f.CheckBoxDDR2, f.CheckBoxKvirMode, f.CheckBoxSata,
+                                                    f.CheckBoxExtPLL}));
+    EXPECT_EQ(c.Options, (std::vector<ui::TComboBox*>{f.ComboBoxHsmcVol, f.ComboBoxPLL_0, f.ComboBoxPLL_1,
+                                                      f.ComboBoxOsc}));
+    ASSERT_EQ(c.Connectors.size(), 5u);
+    EXPECT_EQ(c.Connectors[0], std::make_pair(f.hsmc.Combo, f.hsmc.Prefix));
+    EXPECT_EQ(c.Connectors[4], std::make_pair(f.gpio1.Combo, f.gpio1.Prefix));
+}
+
 TEST_F(FamilyCapabilities, BatchGenerationOverTheCardLists) {
     TFormFixture& f = Make();
     f.SetBatchForTest({{{f.kvirA.Combo}, 1, "Fixture_KVIR_%s"}, {{f.hsmc.Combo}, 0, "Fixture_HSMC_%s", {}, true}});
@@ -554,6 +573,24 @@ TEST_F(FamilyCapabilities, BatchGenerationOverTheCardLists) {
     EXPECT_EQ(script().Shown(ui::TShown::SaveDialog).back().FileName, "mine.qpf");
     EXPECT_EQ(f.generations, 0);
     ui::Application().SetLeftCtrlDown(false);
+}
+
+TEST_F(FamilyCapabilities, PinsLeftWithoutTheirLocationAreNamedAfterTheSuccessBox) {
+    TFormFixture& f = Make({.AfterSuccess = TAfterSuccess::SuccessBoxThenNotices});
+    f.sharedLocation = true;
+    script().ChooseFile(dir / "CodeGenerated/Fixture/Fixture/Fixture.qpf");
+    f.ButtonGen->UserClick();
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[0].substr(0, 38), "Generate Quartus Project successfully.");
+    EXPECT_EQ(boxes.Texts()[1], "Some pins share an FPGA location; only the first keeps it:\r\n"
+                                "PIN_V2: HEX0_DP keeps it, FL_DQ left unplaced\r\n");
+    EXPECT_EQ(boxes.Boxes()[1].Type, platform::MsgType::Information);
+    // Without such pins: the success box only.
+    boxes.Clear();
+    f.sharedLocation = false;
+    script().ChooseFile(dir / "CodeGenerated/Fixture/Fixture/Fixture.qpf");
+    f.ButtonGen->UserClick();
+    EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
 TEST_F(FamilyCapabilities, SaveSettingOffersTheProjectNameInTheSettingsFolder) {

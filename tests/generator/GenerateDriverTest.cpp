@@ -2,7 +2,9 @@
 // steps, the failure of each step, the pin-name check and the IP export.
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 #include "platform/Resources.h"
 #include "tests/generator/GeneratorTestSupport.h"
@@ -408,4 +410,53 @@ TEST(GenerateDriver, PinNameCheckAcceptsEveryCardTable) {
         }
     }
     EXPECT_GT(merged, 400);
+}
+
+// ---------------------------------------------------------------------------
+// What stands in the project folder under a project file's name
+
+// Links there (to files outside the folder, or to nothing), a FIFO and a hard
+// link are replaced by the project's files; nothing outside the folder is
+// written or created, and nothing waits.
+TEST(GenerateDriver, ProjectFilesReplaceLinksAndNeverWriteOutsideTheFolder) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string folder = dir / "project/";
+    ASSERT_TRUE(platform::ForceDirectories(folder));
+    ASSERT_TRUE(platform::ForceDirectories(dir / "outside/"));
+    const std::vector<std::string> files = {"p.qpf", "p.qsf", "p.v", "p.sdc", "p.htm", "EXT_PLL_CTRL.v"};
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string outside = dir / ("outside/" + files[i]);
+        const std::string name = folder + files[i];
+        switch (i % 3) {
+        case 0:  // a link to an existing file
+            test_support::WriteFile(outside, "outside");
+            fs::create_symlink(outside, name);
+            break;
+        case 1:  // a link to nothing yet
+            fs::create_symlink(outside, name);
+            break;
+        default:  // a hard link
+            test_support::WriteFile(outside, "outside");
+            fs::create_hard_link(outside, name);
+            break;
+        }
+    }
+    fs::remove(folder + "p.sdc");
+    ASSERT_EQ(mkfifo((folder + "p.sdc").c_str(), 0600), 0);
+
+    MessageRecorder boxes;
+    auto board = TinyBoard(MAINBOARD_NELLOX_X1);
+    TQuillon q;
+    ASSERT_TRUE(q.Generate(board.get(), folder + "p.qpf"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    for (const std::string& file : files) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder + file))) << file;
+        EXPECT_NE(ReadFile(folder + file), "outside") << file;
+        const std::string outside = dir / ("outside/" + file);
+        if (fs::exists(outside)) {
+            EXPECT_EQ(ReadFile(outside), "outside") << file;
+        }
+    }
+    EXPECT_EQ(FilesIn(dir / "outside"), (std::vector<std::string>{"EXT_PLL_CTRL.v", "p.qpf", "p.sdc", "p.v"}));
 }

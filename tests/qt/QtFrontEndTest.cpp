@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdlib>
 
+#include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "ui/Ui.h"
 #include "ui/qt/QtApplication.h"
@@ -176,6 +178,50 @@ TEST_F(QtFrontEndTest, WidgetsAndControlsFollowEachOther) {
     // A disabled control refuses the user.
     qButton->click();
     EXPECT_TRUE(log.empty());
+}
+
+// Texts that hold what the user typed are shown as typed, never as markup:
+// message boxes, labels and hints.
+TEST_F(QtFrontEndTest, UserTextIsShownAsPlainText) {
+    const std::string typed = "<img src=x.png><b>x.qpf";
+    qt::InstallQtDialogs();
+    QString shownText;
+    Qt::TextFormat shownFormat = Qt::AutoText;
+    // Answers the box once it shows.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        shownText = box->text();
+        shownFormat = box->textFormat();
+        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    EXPECT_EQ(platform::MessageBox("Failed to create file " + typed, platform::MsgType::Error), platform::mrOk);
+    platform::SetMessageHandler(nullptr);
+    EXPECT_EQ(shownText, QString::fromStdString("Failed to create file " + typed));
+    EXPECT_EQ(shownFormat, Qt::PlainText);
+
+    BuildSample();
+    auto* label = NewControl<TLabel>(form.get(), "LabelName", 8, 8);
+    label->SetCaption(typed);
+    button->SetHint(typed);
+    button->SetShowHint(true);
+    form->Show();
+    auto* qLabel = qobject_cast<QLabel*>(qt::WidgetOf(label));
+    ASSERT_NE(qLabel, nullptr);
+    EXPECT_EQ(qLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(qLabel->text(), QString::fromStdString(typed));
+    // A tool tip that looks like markup is turned into markup that shows the
+    // text as written.
+    const QString tip = qt::WidgetOf(button)->toolTip();
+    EXPECT_FALSE(tip.contains("<img")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("&lt;img src=x.png&gt;&lt;b&gt;x.qpf")) << tip.toStdString();
 }
 
 // A main window that swaps its hosted form when a posted message arrives.

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -34,6 +35,12 @@ namespace ui::qt {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Tool tips take text that looks like markup as markup; a hint is shown as
+// written.
+QString PlainToolTip(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
 
 // Custom widgets know their control while a view links them.
 struct ControlLink {
@@ -232,7 +239,7 @@ public:
                 w->unsetCursor();
             break;
         case TChange::Hint:
-            w->setToolTip(m_Control->ShowHint() ? Q(m_Control->Hint()) : QString());
+            w->setToolTip(m_Control->ShowHint() ? PlainToolTip(Q(m_Control->Hint())) : QString());
             break;
         case TChange::Items:
             ApplyItems();
