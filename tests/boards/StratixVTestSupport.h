@@ -190,13 +190,11 @@ public:
     // controllers under the simulator's compiler and the linter, the settings
     // and timing files under the command stand-ins, the report under the HTML
     // checkers.
-    // settings false leaves out the settings check (see WaitsForOneLocationRule).
-    void PassesTheTools(int boardClocks = 0, bool settings = true) const {
+    void PassesTheTools(int boardClocks = 0) const {
         ASSERT_TRUE(m_Ok);
         if (test_support::HaveTool("iverilog")) tool_check::VerilogCompiles(m_Folder, m_Name);
         if (test_support::HaveTool("verilator")) tool_check::VerilogLints(m_Folder, m_Name);
-        if (settings && test_support::HaveTool("tclsh"))
-            tool_check::SettingsAndTimingRun(*m_Board, m_Folder, m_Name, boardClocks);
+        if (test_support::HaveTool("tclsh")) tool_check::SettingsAndTimingRun(*m_Board, m_Folder, m_Name, boardClocks);
         tool_check::ReportIsWellFormed(File(".htm"));
     }
 
@@ -207,12 +205,6 @@ private:
     std::string m_Folder;
     bool m_Ok = false;
 };
-
-// WAITS FOR THE ONE-LOCATION RULE: a board whose table gives two active pins
-// one location gets a settings file that assigns it twice until the generator
-// places only the first of them; the settings check of such a board is left
-// out until then. True when the board has such a location.
-inline bool WaitsForOneLocationRule(const TMainBoard& b) { return !SharedLocations(b).empty(); }
 
 // The files of the Si570 controller.
 inline std::set<std::string> Si570Files() {

@@ -284,10 +284,14 @@ TEST(VessamorProjects, EveryGroupWithACardPassesTheTools) {
     auto b = Fill(Everything());
     ASSERT_TRUE(b);
     ASSERT_TRUE(AttachCard(*b, MASTER_CONN_HSMC_A, DAUGHTER_HSMC_DEFAULT_XCVR, IOSTD_2V5, "HSMC_"));
-    const bool waits = WaitsForOneLocationRule(*b);
     Project p(std::move(b), "Vessamor");
-    p.PassesTheTools(0, !waits);
-    if (waits) GTEST_SKIP() << "settings check waits for the one-location rule (AB6)";
+    p.PassesTheTools();
+    // AB6 goes to the first pin that asks for it; the HSMC reference clock
+    // keeps its standard only.
+    const std::string qsf = p.Text(".qsf");
+    EXPECT_NE(qsf.find("set_location_assignment PIN_AB6 -to SFP1G_REFCLK_p\r\n"), std::string::npos);
+    EXPECT_EQ(qsf.find("PIN_AB6 -to HSMC_REFCLK_p"), std::string::npos);
+    EXPECT_NE(qsf.find("IO_STANDARD \"HCSL\" -to HSMC_REFCLK_p"), std::string::npos);
 }
 
 TEST(VessamorProjects, EveryGroupWithAnotherCardPassesTheTools) {
