@@ -800,7 +800,12 @@ protected:
     // ---- Binding the controls to the record ----
     // A peripheral check box, its flag byte and the frames that follow it.
     void BindFlag(ui::TCheckBox* box, u8 X_CONFIG::*field, std::initializer_list<ui::TShape*> frames = {}) {
-        m_Flags.push_back(TFlagBinding{box, field, std::vector<ui::TShape*>(frames)});
+        BindFlag(box, field, std::vector<ui::TShape*>(frames));
+    }
+    // The same with the frames in a vector (a form that binds its boxes from
+    // a table).
+    void BindFlag(ui::TCheckBox* box, u8 X_CONFIG::*field, std::vector<ui::TShape*> frames) {
+        m_Flags.push_back(TFlagBinding{box, field, std::move(frames)});
         box->OnClick = ui::Method(this, &TBoardForm::CheckBoxClick);
     }
 

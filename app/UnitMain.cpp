@@ -2,6 +2,7 @@
 
 #include "app/UI_Selector.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/stratix_v/UI_ULVARAN.h"
 #include "model/MainBoard.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
@@ -34,7 +35,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_FENWYR, nullptr},
     {MAINBOARD_WENDRIP, nullptr},
     {MAINBOARD_TUSVOR, nullptr},
-    {MAINBOARD_ULVARAN, nullptr},
+    {MAINBOARD_ULVARAN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormUlvaran = new TFormUlvaran(&m); }},
     {MAINBOARD_ULVARAN2, nullptr},
     {MAINBOARD_VESSAMOR, nullptr},
     {MAINBOARD_YARLOCK, nullptr},
