@@ -234,8 +234,10 @@ TEST_F(UlvaranFormTest, GeneratedProjectsCarryTheChosenClockChips) {
     const std::string top = Read(qpf, ".v");
     EXPECT_TRUE(Contains(top, "assign clk1_set_wr = 4'd12; //625 MHz"));
     EXPECT_TRUE(Contains(top, "assign clk2_set_wr = 4'd4; //100 MHz"));
-    EXPECT_TRUE(Contains(top, "DDR3A_DQ["));
-    EXPECT_TRUE(Contains(top, "DDR3B_"));
+    // Both modules, with their fixed prefixes.
+    const std::string qsf = Read(qpf, ".qsf");
+    EXPECT_TRUE(Contains(qsf, "-to DDR3A_DQ[0]\r\n"));
+    EXPECT_TRUE(Contains(qsf, "-to DDR3B_DQ[0]\r\n"));
     ToolsAccept(qpf);
     // The record itself was generated from: it holds the choices.
     EXPECT_EQ(f.m_Setting.m_Config.nCdcm61001Index, CDCM_625);
