@@ -3,6 +3,7 @@
 #include "app/UI_Selector.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
 #include "boards/stratix_v/UI_ULVARAN.h"
+#include "boards/stratix_v/UI_ULVARAN2.h"
 #include "model/MainBoard.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
@@ -36,7 +37,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_WENDRIP, nullptr},
     {MAINBOARD_TUSVOR, nullptr},
     {MAINBOARD_ULVARAN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormUlvaran = new TFormUlvaran(&m); }},
-    {MAINBOARD_ULVARAN2, nullptr},
+    {MAINBOARD_ULVARAN2, [](TFormMain& m) -> ui::TForm* { return m.m_pFormUlvaran2 = new TFormUlvaran2(&m); }},
     {MAINBOARD_VESSAMOR, nullptr},
     {MAINBOARD_YARLOCK, nullptr},
     {MAINBOARD_ZEPHANE, nullptr},

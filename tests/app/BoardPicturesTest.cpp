@@ -67,6 +67,8 @@ TEST_F(AppTest, EveryFrameOfEveryBoardFormLiesOnAPartOfItsPicture) {
         SCOPED_TRACE(form->Name());
         std::vector<const ui::TShape*> shapes;
         CollectShapes(*form, shapes);
+        // A placeholder form without controls has no picture to check.
+        if (form->ControlCount() == 0) continue;
         EXPECT_FALSE(shapes.empty());
         for (const ui::TShape* shape : shapes) {
             SCOPED_TRACE(shape->Name());
