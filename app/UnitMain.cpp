@@ -4,6 +4,7 @@
 #include "boards/cyclone_v/UI_ELVERIN.h"
 #include "boards/stratix_v/UI_ULVARAN.h"
 #include "boards/stratix_v/UI_ULVARAN2.h"
+#include "boards/stratix_v/UI_VESSAMOR.h"
 #include "model/MainBoard.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
@@ -38,7 +39,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_TUSVOR, nullptr},
     {MAINBOARD_ULVARAN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormUlvaran = new TFormUlvaran(&m); }},
     {MAINBOARD_ULVARAN2, [](TFormMain& m) -> ui::TForm* { return m.m_pFormUlvaran2 = new TFormUlvaran2(&m); }},
-    {MAINBOARD_VESSAMOR, nullptr},
+    {MAINBOARD_VESSAMOR, [](TFormMain& m) -> ui::TForm* { return m.m_pFormVessamor = new TFormVessamor(&m); }},
     {MAINBOARD_YARLOCK, nullptr},
     {MAINBOARD_ZEPHANE, nullptr},
     {MAINBOARD_ABRISK, nullptr},

@@ -40,6 +40,12 @@ std::vector<std::string> FrequencyItems(const std::string& first, int last, doub
     return items;
 }
 
+std::vector<std::vector<ui::TShape*>> FrameButOnFirstItem(ui::TShape* frame, size_t items) {
+    std::vector<std::vector<ui::TShape*>> frames(items, std::vector<ui::TShape*>{frame});
+    if (!frames.empty()) frames[0].clear();
+    return frames;
+}
+
 bool AskToContinue(const std::string& text) {
     return platform::MessageBox(text, platform::MsgType::Warning, platform::MsgButtons::YesNo) == platform::mrYes;
 }

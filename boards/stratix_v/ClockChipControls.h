@@ -30,6 +30,10 @@ ui::TComboBox* AddFrequencyRow(ui::TWinControl* parent, const std::string& combo
 std::vector<std::string> FrequencyItems(const std::string& first, int last, double (*frequency)(u8),
                                         const char* format);
 
+// The item frames of a combo whose frame shows while any item but the first
+// is chosen.
+std::vector<std::vector<ui::TShape*>> FrameButOnFirstItem(ui::TShape* frame, size_t items);
+
 // A warning box with Yes and No; true only for Yes.
 bool AskToContinue(const std::string& text);
 

@@ -30,13 +30,6 @@ std::vector<std::string> CdcmItems() {
     return items;
 }
 
-// A frame per item but item 0.
-std::vector<std::vector<ui::TShape*>> FrameButFirst(ui::TShape* frame, size_t items) {
-    std::vector<std::vector<ui::TShape*>> frames(items, std::vector<ui::TShape*>{frame});
-    frames[0].clear();
-    return frames;
-}
-
 const int CDCM_UNCHANGED = 0, CDCM_NOT_USED = 1;
 
 }  // namespace
@@ -147,12 +140,12 @@ TFormUlvaran::TFormUlvaran(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     const std::vector<std::string> si570 =
         clock_chips::FrequencyItems("Not Use", 7, &TMainBoard::Si570Frequency, "%.4f");
     BindOption(ComboBoxSi570, OptionField(&ULVARAN_CONFIG::nSi570Index), {.Items = si570}, TComboEvent::OnChange,
-               FrameButFirst(ShapeSi570, si570.size()), {.Enabled = [this] { return AnySfp(); }, .ForcedItem = 0});
+               clock_chips::FrameButOnFirstItem(ShapeSi570, si570.size()), {.Enabled = [this] { return AnySfp(); }, .ForcedItem = 0});
     BindOption(ComboBoxCdcm61001, OptionField(&ULVARAN_CONFIG::nCdcm61001Index), {.Items = CdcmItems()},
-               TComboEvent::OnChange, FrameButFirst(ShapeCdcm61001, CdcmItems().size()),
+               TComboEvent::OnChange, clock_chips::FrameButOnFirstItem(ShapeCdcm61001, CdcmItems().size()),
                {.Enabled = [this] { return AnySfp(); }, .ForcedItem = CDCM_NOT_USED});
     BindOption(ComboBoxCdcm61004, OptionField(&ULVARAN_CONFIG::nCdcm61004Index), {.Items = CdcmItems()},
-               TComboEvent::OnChange, FrameButFirst(ShapeCdcm61004, CdcmItems().size()),
+               TComboEvent::OnChange, clock_chips::FrameButOnFirstItem(ShapeCdcm61004, CdcmItems().size()),
                {.Enabled = [this] { return AnySata(); }, .ForcedItem = CDCM_NOT_USED});
 
     BindModule(&ULVARAN_CONFIG::bDDR3_0, {.Kind = TModuleKind::Ddr3Upper,
