@@ -2,6 +2,7 @@
 
 #include "app/UI_Selector.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/stratix_v/UI_TUSVOR.h"
 #include "boards/stratix_v/UI_ULVARAN.h"
 #include "boards/stratix_v/UI_ULVARAN2.h"
 #include "boards/stratix_v/UI_VESSAMOR.h"
@@ -36,7 +37,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_STRELK, nullptr},
     {MAINBOARD_FENWYR, nullptr},
     {MAINBOARD_WENDRIP, nullptr},
-    {MAINBOARD_TUSVOR, nullptr},
+    {MAINBOARD_TUSVOR, [](TFormMain& m) -> ui::TForm* { return m.m_pFormTusvor = new TFormTusvor(&m); }},
     {MAINBOARD_ULVARAN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormUlvaran = new TFormUlvaran(&m); }},
     {MAINBOARD_ULVARAN2, [](TFormMain& m) -> ui::TForm* { return m.m_pFormUlvaran2 = new TFormUlvaran2(&m); }},
     {MAINBOARD_VESSAMOR, [](TFormMain& m) -> ui::TForm* { return m.m_pFormVessamor = new TFormVessamor(&m); }},
