@@ -2,6 +2,7 @@
 
 #include "app/UI_Selector.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/stratix_v/UI_TAMBLIN.h"
 #include "boards/stratix_v/UI_TUSVOR.h"
 #include "boards/stratix_v/UI_ULVARAN.h"
 #include "boards/stratix_v/UI_ULVARAN2.h"
@@ -49,7 +50,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_ELVERIN_HDMI, nullptr},
     {MAINBOARD_CORVALE, nullptr},
     {MAINBOARD_DUNMOTH, nullptr},
-    {MAINBOARD_TAMBLIN, nullptr},
+    {MAINBOARD_TAMBLIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormTamblin = new TFormTamblin(&m); }},
     {MAINBOARD_GRISTANE, nullptr},
     {MAINBOARD_HOLLENT, nullptr},
     {MAINBOARD_PASHTEL, nullptr},
