@@ -2,6 +2,7 @@
 
 #include "app/UI_Selector.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/stratix_v/UI_HOLLENT.h"
 #include "boards/stratix_v/UI_TAMBLIN.h"
 #include "boards/stratix_v/UI_TUSVOR.h"
 #include "boards/stratix_v/UI_ULVARAN.h"
@@ -52,7 +53,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_DUNMOTH, nullptr},
     {MAINBOARD_TAMBLIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormTamblin = new TFormTamblin(&m); }},
     {MAINBOARD_GRISTANE, nullptr},
-    {MAINBOARD_HOLLENT, nullptr},
+    {MAINBOARD_HOLLENT, [](TFormMain& m) -> ui::TForm* { return m.m_pFormHollent = new TFormHollent(&m); }},
     {MAINBOARD_PASHTEL, nullptr},
     {MAINBOARD_KORVANE, nullptr},
     {MAINBOARD_SORVINT, nullptr},
