@@ -129,9 +129,10 @@ TFormUlvaran::TFormUlvaran(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The oscillators: each combo enabled only while an interface needs its
     // chip, forced to "Not Use" otherwise; the choice comes back with it.
-    GroupBoxOscillator = clock_chips::AddGroup(this, "GroupBoxOscillator", "Programmable Oscillator", {8, 318, 417, 173});
-    ComboBoxSi570 = clock_chips::AddFrequencyRow(GroupBoxOscillator, "ComboBoxSi570", "Si570", {"SFP_REFCLK_p/n:"}, 12,
-                                                 18, 190, 150);
+    GroupBoxOscillator =
+        clock_chips::AddGroup(this, "GroupBoxOscillator", "Programmable Oscillator", {8, 318, 417, 173});
+    ComboBoxSi570 = clock_chips::AddFrequencyRow(GroupBoxOscillator, "ComboBoxSi570", "Si570", {"SFP_REFCLK_p/n:"},
+                                                 12, 18, 190, 150);
     ComboBoxCdcm61001 = clock_chips::AddFrequencyRow(GroupBoxOscillator, "ComboBoxCdcm61001", "CDCM61001",
                                                      {"SFP1G_REFCLK_p/n:"}, 12, 66, 190, 150);
     ComboBoxCdcm61004 = clock_chips::AddFrequencyRow(GroupBoxOscillator, "ComboBoxCdcm61004", "CDCM61004",
@@ -139,13 +140,15 @@ TFormUlvaran::TFormUlvaran(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
                                                      150);
     const std::vector<std::string> si570 =
         clock_chips::FrequencyItems("Not Use", 7, &TMainBoard::Si570Frequency, "%.4f");
+    const std::vector<std::string> cdcm = CdcmItems();
     BindOption(ComboBoxSi570, OptionField(&ULVARAN_CONFIG::nSi570Index), {.Items = si570}, TComboEvent::OnChange,
-               clock_chips::FrameButOnFirstItem(ShapeSi570, si570.size()), {.Enabled = [this] { return AnySfp(); }, .ForcedItem = 0});
-    BindOption(ComboBoxCdcm61001, OptionField(&ULVARAN_CONFIG::nCdcm61001Index), {.Items = CdcmItems()},
-               TComboEvent::OnChange, clock_chips::FrameButOnFirstItem(ShapeCdcm61001, CdcmItems().size()),
+               clock_chips::FrameButOnFirstItem(ShapeSi570, si570.size()),
+               {.Enabled = [this] { return AnySfp(); }, .ForcedItem = 0});
+    BindOption(ComboBoxCdcm61001, OptionField(&ULVARAN_CONFIG::nCdcm61001Index), {.Items = cdcm},
+               TComboEvent::OnChange, clock_chips::FrameButOnFirstItem(ShapeCdcm61001, cdcm.size()),
                {.Enabled = [this] { return AnySfp(); }, .ForcedItem = CDCM_NOT_USED});
-    BindOption(ComboBoxCdcm61004, OptionField(&ULVARAN_CONFIG::nCdcm61004Index), {.Items = CdcmItems()},
-               TComboEvent::OnChange, clock_chips::FrameButOnFirstItem(ShapeCdcm61004, CdcmItems().size()),
+    BindOption(ComboBoxCdcm61004, OptionField(&ULVARAN_CONFIG::nCdcm61004Index), {.Items = cdcm},
+               TComboEvent::OnChange, clock_chips::FrameButOnFirstItem(ShapeCdcm61004, cdcm.size()),
                {.Enabled = [this] { return AnySata(); }, .ForcedItem = CDCM_NOT_USED});
 
     BindModule(&ULVARAN_CONFIG::bDDR3_0, {.Kind = TModuleKind::Ddr3Upper,

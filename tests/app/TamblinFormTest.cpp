@@ -55,7 +55,8 @@ TEST_F(TamblinFormTest, StartsWithItsDefaults) {
     EXPECT_EQ(Items(f.ComboBoxDi5340A_C), (std::vector<std::string>{"Not Use", "100.0000", "125.0000", "156.2500",
                                                                     "250.0000", "312.5000", "322.2650", "644.5312"}));
     EXPECT_EQ(Items(f.ComboBoxDi5340B_DDR3), (std::vector<std::string>{"Not Use", "200.0000", "233.3330", "266.6670"}));
-    EXPECT_EQ(Items(f.ComboBoxDi5340B_QDRII), (std::vector<std::string>{"Not Use", "200.0000", "250.0000", "275.0000"}));
+    EXPECT_EQ(Items(f.ComboBoxDi5340B_QDRII),
+              (std::vector<std::string>{"Not Use", "200.0000", "250.0000", "275.0000"}));
     EXPECT_EQ(Items(f.ComboBoxDi5340B_PCIE), (std::vector<std::string>{"Not Use", "100.0000"}));
     EXPECT_EQ(f.ComboBoxDi5340B_QDRII->DropDownCount(), 3);
     EXPECT_EQ(f.ComboBoxDi5340B_PCIE->DropDownCount(), 1);
