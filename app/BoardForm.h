@@ -312,6 +312,7 @@ public:
         std::vector<ui::TCheckBox*> Flags;
         std::vector<ui::TComboBox*> Options;
         std::vector<std::pair<ui::TComboBox*, ui::TEdit*>> Connectors;
+        std::vector<int> ConnectorSelectors;  // per connector: the option whose item chooses its list, or -1
     };
     virtual TBoundControls BoundControls() const = 0;
     // The board model the controls describe, with its cards attached; null
@@ -694,7 +695,10 @@ public:
         TBoundControls controls;
         for (const TFlagBinding& f : m_Flags) controls.Flags.push_back(f.Box);
         for (const TOptionBinding& o : m_OptionBindings) controls.Options.push_back(o.Combo);
-        for (const TConnectorBinding& c : m_Connectors) controls.Connectors.push_back({c.Combo(), c.Prefix()});
+        for (const TConnectorBinding& c : m_Connectors) {
+            controls.Connectors.push_back({c.Combo(), c.Prefix()});
+            controls.ConnectorSelectors.push_back(c.Spec.Selector);
+        }
         return controls;
     }
 
