@@ -180,9 +180,10 @@ bool CONFIG_BELVARN(TMainBoard* board, const BELVARN_CONFIG& Config) {
     if (Config.bVideoIn) board->AddConnector(NewPinGroup("Video-In", kVideoIn));
     if (Config.bVGA) board->AddConnector(NewPinGroup("VGA", kVga));
 
-    if (card != 0)
-        board->AddConnector(NewMasterConnector("GPIO",
-                                               platform::Format("GPIO connect to %s", TDaughterBoard::BoardName(card).c_str()),
-                                               CONNECTOR_GPIO40, MASTER_CONN_GPIO_0, GPIO_PIN_NUM, kGpio));
+    if (card != 0) {
+        const std::string description = platform::Format("GPIO connect to %s", TDaughterBoard::BoardName(card).c_str());
+        board->AddConnector(
+            NewMasterConnector("GPIO", description, CONNECTOR_GPIO40, MASTER_CONN_GPIO_0, GPIO_PIN_NUM, kGpio));
+    }
     return true;
 }

@@ -98,8 +98,9 @@ TEST(AbriskPinTable, PinsCarryTheirLocationsDirectionsAndStandards) {
     const TConnector* hps = FindGroup(board, "HPS");
     for (int s = 0; s < hps->PinCount(); ++s) EXPECT_TRUE(hps->GetPin(s)->Location().empty()) << s;
     // The four oscillators are the only clocks: 20 ns, with their banks.
-    EXPECT_EQ(Clocks(board), (std::map<std::string, std::string>{
-                                 {"CLOCK_50", "20ns"}, {"CLOCK2_50", "20ns"}, {"CLOCK3_50", "20ns"}, {"CLOCK4_50", "20ns"}}));
+    const std::map<std::string, std::string> clocks = {
+        {"CLOCK_50", "20ns"}, {"CLOCK2_50", "20ns"}, {"CLOCK3_50", "20ns"}, {"CLOCK4_50", "20ns"}};
+    EXPECT_EQ(Clocks(board), clocks);
     const TConnector* clock = FindGroup(board, "CLOCK");
     const char* banks[] = {"BANK 3B", "BANK 4A", "BANK 5B", "BANK 8A"};
     for (int i = 0; i < 4; ++i) {

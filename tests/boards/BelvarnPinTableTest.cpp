@@ -99,8 +99,9 @@ TEST(BelvarnPinTable, PinsCarryTheirLocationsDirectionsAndStandards) {
     EXPECT_EQ(v15, 2 + 1 + 21 + 4 + 10);
     const TConnector* hps = FindGroup(board, "HPS");
     for (int s = 0; s < hps->PinCount(); ++s) EXPECT_TRUE(hps->GetPin(s)->Location().empty()) << s;
-    EXPECT_EQ(Clocks(board), (std::map<std::string, std::string>{
-                                 {"CLOCK_50", "20ns"}, {"CLOCK2_50", "20ns"}, {"CLOCK3_50", "20ns"}, {"CLOCK4_50", "20ns"}}));
+    const std::map<std::string, std::string> clocks = {
+        {"CLOCK_50", "20ns"}, {"CLOCK2_50", "20ns"}, {"CLOCK3_50", "20ns"}, {"CLOCK4_50", "20ns"}};
+    EXPECT_EQ(Clocks(board), clocks);
     EXPECT_EQ(FindGroup(board, "CLOCK")->GetPin(3)->BankName(), "BANK 8A");
 }
 
