@@ -103,10 +103,21 @@ inline bool Attach(TMainBoard& board, int slotId, int card, const std::string& p
     return daughter.UpdateMasterConnector(master, prefix.c_str());
 }
 
+// The outside tools on a project written for the board into a folder (with
+// its separator): the top module compiles and lints, the settings and timing
+// files run under the stand-in commands (boardClocks: clocks the timing file
+// creates besides the pins'), the report is well-formed HTML.
+inline void ExpectFilesPassTheTools(const TMainBoard& board, const std::string& folder, const std::string& name,
+                                    int boardClocks) {
+    SCOPED_TRACE(name);
+    if (test_support::HaveTool("iverilog")) tool_check::VerilogCompiles(folder, name);
+    if (test_support::HaveTool("verilator")) tool_check::VerilogLints(folder, name);
+    if (test_support::HaveTool("tclsh")) tool_check::SettingsAndTimingRun(board, folder, name, boardClocks);
+    tool_check::ReportIsWellFormed(folder + name + ".htm");
+}
+
 // Writes the board's project into a fresh folder and runs the outside tools
-// on it: the top module compiles and lints, the settings and timing files run
-// under the stand-in commands (boardClocks: clocks the timing file creates
-// besides the pins'), the report is well-formed HTML.
+// on it.
 inline void ExpectProjectPassesTheTools(const TMainBoard& board, const std::string& name, int boardClocks) {
     SCOPED_TRACE(name);
     test_support::TempDir dir;
@@ -116,10 +127,7 @@ inline void ExpectProjectPassesTheTools(const TMainBoard& board, const std::stri
     TQuillon generator;
     ASSERT_TRUE(generator.Generate(&board, folder + name + ".qpf"));
     EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().at(0);
-    if (test_support::HaveTool("iverilog")) tool_check::VerilogCompiles(folder, name);
-    if (test_support::HaveTool("verilator")) tool_check::VerilogLints(folder, name);
-    if (test_support::HaveTool("tclsh")) tool_check::SettingsAndTimingRun(board, folder, name, boardClocks);
-    tool_check::ReportIsWellFormed(folder + name + ".htm");
+    ExpectFilesPassTheTools(board, folder, name, boardClocks);
 }
 
 }  // namespace pin_table_checks
