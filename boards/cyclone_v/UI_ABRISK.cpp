@@ -26,7 +26,7 @@ TFormAbrisk::TFormAbrisk(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_AB
     CreateTopBar({8, 8, 160, 44}, {176, 8, 120, 44}, {304, 14, 120, 32});
 
     // The board picture and its frames (rectangles inside Panel1).
-    CreatePanel({8, 60, 417, 350}, "Abrisk FPGA Board", "Abrisk_BITMAP", 24, 40);
+    CreatePanel({8, 60, 417, 350}, "Abrisk FPGA Board", "Abrisk_FORM_BITMAP", 24, 40);
     ShapeOSC = AddFrame("ShapeOSC", {240, 124, 20, 20});
     ShapeVGA = AddFrame("ShapeVGA", {161, 41, 68, 49});
     ShapeLED = AddFrame("ShapeLED", {58, 290, 156, 12});

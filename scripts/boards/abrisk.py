@@ -1,8 +1,9 @@
 # Abrisk: a Cyclone V SoC board with two 40-pin GPIO headers on its right
 # edge. Rectangles in the form's panel coordinates (the picture stands at
-# (24, 40) of the panel).
+# (24, 40) of the panel). The form's picture is 377 wide; the selector shows
+# the same drawing on a 400-wide picture (abrisk_selector.py).
 BOARD = {
-    "resource": "Abrisk_BITMAP",
+    "resource": "Abrisk_FORM_BITMAP",
     "size": (377, 300),
     "family": "c5",
     "origin": (24, 40),

@@ -38,7 +38,7 @@ TEST_F(AbriskFormTest, StartsWithItsDefaults) {
     EXPECT_EQ(form.ClientHeight(), 519);
     EXPECT_TRUE(form.ButtonMainBoardSelect->Visible());
     EXPECT_TRUE(form.ButtonMainBoardSelect->OnClick != nullptr);
-    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Abrisk_BITMAP");
+    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Abrisk_FORM_BITMAP");
     EXPECT_EQ(form.ImageBoard->Width(), 377);
     EXPECT_EQ(form.ImageBoard->Height(), 300);
     EXPECT_EQ(form.EditProjectName->Text(), "Abrisk");
