@@ -23,7 +23,7 @@ TFormAbrisk::TFormAbrisk(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_AB
     SetCaption("Abrisk V1.1.0");
     SetClientSize(798, 519);
 
-    CreateTopBar({8, 8, 160, 44}, {176, 8, 120, 44}, {304, 14, 120, 32});
+    CreateTopBar({8, 8, 160, 44}, {128, 8, 160, 44}, {294, 14, 131, 34});
 
     // The board picture and its frames (rectangles inside Panel1).
     CreatePanel({8, 60, 417, 350}, "Abrisk FPGA Board", "Abrisk_FORM_BITMAP", 24, 40);

@@ -25,7 +25,7 @@ TFormBelvarn::TFormBelvarn(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Belvarn V1.0.0");
     SetClientSize(794, 515);
 
-    CreateTopBar({10, 7, 103, 50}, {120, 11, 93, 46}, {224, 22, 185, 35});
+    CreateTopBar({8, 8, 160, 44}, {128, 8, 160, 44}, {294, 14, 131, 34});
 
     // The board picture and its frames (rectangles inside Panel1).
     CreatePanel({8, 64, 417, 345}, "Belvarn FPGA Board", "Belvarn_BITMAP", 8, 40);

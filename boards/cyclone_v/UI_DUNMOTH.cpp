@@ -29,7 +29,7 @@ TFormDunmoth::TFormDunmoth(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Dunmoth V1.0.0");
     SetClientSize(794, 517);
 
-    CreateTopBar({8, 8, 160, 44}, {176, 8, 120, 44}, {304, 14, 120, 32});
+    CreateTopBar({8, 8, 160, 44}, {128, 8, 160, 44}, {294, 14, 131, 34});
 
     // The board picture and its frames (rectangles inside the panel).
     CreatePanel({8, 60, 417, 330}, "MAX 10 Dunmoth FPGA Board", "Dunmoth_BITMAP", 8, 40);

@@ -26,7 +26,7 @@ TFormGristane::TFormGristane(ui::TComponent* owner) : TBoardForm(owner, MAINBOAR
     SetCaption("Gristane V1.0.0");
     SetClientSize(793, 559);
 
-    CreateTopBar({8, 8, 160, 44}, {176, 8, 120, 44}, {304, 14, 120, 32});
+    CreateTopBar({8, 8, 160, 44}, {128, 8, 160, 44}, {294, 14, 131, 34});
 
     // The board picture and its frames (rectangles inside Panel1).
     CreatePanel({8, 60, 417, 350}, "Gristane MAX 10 FPGA Board", "Gristane_BITMAP", 8, 40);
