@@ -43,6 +43,9 @@
 //   the combo shows or keeps its value while the combo is disabled). A loaded
 //   record whose field names no item is refused. BindPllSet binds the
 //   programmable-PLL box with its frequency combos on this mechanism.
+// - BindOptionPrefix: a prefix edit beside an option combo (a header whose
+//   mode is the option): stored as typed, shown while the option is not on
+//   its first item.
 // - CardList: one card list (built by type, transceiver flag and voltage,
 //   with ids appended, or made by hand); the first is m_Setting's own, others
 //   live in further settings objects of the form.
@@ -312,8 +315,12 @@ public:
         std::vector<ui::TCheckBox*> Flags;
         std::vector<ui::TComboBox*> Options;
         std::vector<std::pair<ui::TComboBox*, ui::TEdit*>> Connectors;
+        std::vector<int> ConnectorSelectors;  // per connector: the option whose item chooses its list, or -1
     };
     virtual TBoundControls BoundControls() const = 0;
+    // The board model the controls describe, with its cards attached; null
+    // when the pin table refuses the record or a card cannot be attached.
+    virtual std::unique_ptr<TMainBoard> BuildBoard() = 0;
     // Builds the board from the controls and writes the project (no box of
     // the Generate button's road).
     virtual bool Generate(const std::string& qpfPath) = 0;
@@ -440,6 +447,9 @@ public:
             }
         }
         X_CONFIG& record = const_cast<X_CONFIG&>(Config);  // the fields are only read
+        for (const TOptionPrefix& p : m_OptionPrefixes)
+            p.Edit->SetText(m_OptionBindings[size_t(p.Option)].Combo->ItemIndex() > 0 ? RecordText(p.Field(record))
+                                                                                     : std::string());
         for (TConnectorBinding& c : m_Connectors) {
             if (c.Spec.Selector >= 0)
                 FillConnectorCombo(c, ListForItem(c, m_OptionBindings[size_t(c.Spec.Selector)].Combo->ItemIndex()));
@@ -471,6 +481,7 @@ public:
             if (!OptionEnabled(o) && o.Availability.KeepFieldWhileDisabled) continue;
             if (o.Combo->ItemIndex() >= 0) o.Field.Set(Config, ValueOfItem(o, o.Combo->ItemIndex()));
         }
+        for (const TOptionPrefix& p : m_OptionPrefixes) SetRecordText(p.Field(Config), p.Edit->Text());
         for (TConnectorBinding& c : m_Connectors) {
             const bool inUse = ConnectorInUse(c);
             c.Spec.CardId.Set(Config, inUse ? CardIdOf(c) : u8(DAUGHTER_NONE));
@@ -524,17 +535,24 @@ public:
         return false;
     }
 
-    // Builds the board model from the controls, attaches the cards and runs
-    // the generator.
-    bool Generate(const std::string& qpfPath) override {
+    // Copies the controls into the generation record, builds the board
+    // model from it and attaches the cards.
+    std::unique_ptr<TMainBoard> BuildBoard() override {
         X_CONFIG fresh{};
         X_CONFIG& Config = m_Options.GenerationRecord == TGenerationRecord::Own ? m_Setting.m_Config : fresh;
         UIToConfig(Config);
-        if (!PrepareGenerationRecord(Config)) return false;
-        m_UnplacedPinsText.clear();
+        if (!PrepareGenerationRecord(Config)) return nullptr;
         auto board = std::make_unique<TMainBoard>();
-        if (!FillBoard(board.get(), Config)) return false;
-        if (!AttachCards(board.get(), Config)) return false;
+        if (!FillBoard(board.get(), Config)) return nullptr;
+        if (!AttachCards(board.get(), Config)) return nullptr;
+        return board;
+    }
+
+    // Builds the board model from the controls and runs the generator.
+    bool Generate(const std::string& qpfPath) override {
+        m_UnplacedPinsText.clear();
+        const std::unique_ptr<TMainBoard> board = BuildBoard();
+        if (!board) return false;
         TQuillon generator;
         if (!generator.Generate(board.get(), qpfPath)) return false;
         m_UnplacedPinsText = generator.UnplacedPinsText();
@@ -684,7 +702,10 @@ public:
         TBoundControls controls;
         for (const TFlagBinding& f : m_Flags) controls.Flags.push_back(f.Box);
         for (const TOptionBinding& o : m_OptionBindings) controls.Options.push_back(o.Combo);
-        for (const TConnectorBinding& c : m_Connectors) controls.Connectors.push_back({c.Combo(), c.Prefix()});
+        for (const TConnectorBinding& c : m_Connectors) {
+            controls.Connectors.push_back({c.Combo(), c.Prefix()});
+            controls.ConnectorSelectors.push_back(c.Spec.Selector);
+        }
         return controls;
     }
 
@@ -819,6 +840,16 @@ protected:
                                                   std::move(availability), std::move(picture), 0, true});
         BindComboEvent(combo, event, ui::Method(this, &TBoardForm::OptionChange));
         return static_cast<int>(m_OptionBindings.size()) - 1;
+    }
+
+    // A prefix edit that goes with an option combo (a header whose mode is the
+    // option, not a card): the record keeps what is typed; the edit shows the
+    // record's prefix while the option is not on its first item, and is
+    // emptied otherwise. Such a prefix names no generated pin, so it is not
+    // checked.
+    void BindOptionPrefix(int option, ui::TEdit* edit, TPrefixField field) {
+        QASSERT(option >= 0 && static_cast<size_t>(option) < m_OptionBindings.size() && edit != nullptr && field);
+        m_OptionPrefixes.push_back(TOptionPrefix{option, edit, std::move(field)});
     }
 
     // The programmable PLL: the box on its flag and its frames, and one combo
@@ -957,6 +988,10 @@ protected:
         for (TConnectorBinding& c : m_Connectors) {
             c.Prefix()->SetMaxLength(m_Options.LimitPrefixEdits ? 127 : 0);
             c.Prefix()->SetImeName("");
+        }
+        for (const TOptionPrefix& p : m_OptionPrefixes) {
+            p.Edit->SetMaxLength(m_Options.LimitPrefixEdits ? 127 : 0);
+            p.Edit->SetImeName("");
         }
 
         FillCombos();
@@ -1207,6 +1242,11 @@ private:
         ui::TEdit* Prefix() const { return Spec.Controls.Prefix; }
         ui::TImage* Picture() const { return Spec.Controls.Picture; }
     };
+    struct TOptionPrefix {
+        int Option;
+        ui::TEdit* Edit;
+        TPrefixField Field;
+    };
     struct TModuleBinding {
         u8 X_CONFIG::*Flag;
         TModuleAttach Module;
@@ -1307,6 +1347,7 @@ private:
 
     std::vector<TFlagBinding> m_Flags;
     std::vector<TOptionBinding> m_OptionBindings;
+    std::vector<TOptionPrefix> m_OptionPrefixes;
     std::vector<TConnectorBinding> m_Connectors;
     std::vector<TModuleBinding> m_Modules;
     std::vector<TStepRef> m_AttachOrder;

@@ -1,7 +1,11 @@
 #include "app/UnitMain.h"
 
 #include "app/UI_Selector.h"
+#include "boards/cyclone_v/UI_ABRISK.h"
+#include "boards/cyclone_v/UI_BELVARN.h"
+#include "boards/cyclone_v/UI_DUNMOTH.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/cyclone_v/UI_GRISTANE.h"
 #include "boards/stratix_v/UI_HOLLENT.h"
 #include "boards/stratix_v/UI_TAMBLIN.h"
 #include "boards/stratix_v/UI_TUSVOR.h"
@@ -45,14 +49,14 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_VESSAMOR, [](TFormMain& m) -> ui::TForm* { return m.m_pFormVessamor = new TFormVessamor(&m); }},
     {MAINBOARD_YARLOCK, nullptr},
     {MAINBOARD_ZEPHANE, nullptr},
-    {MAINBOARD_ABRISK, nullptr},
-    {MAINBOARD_BELVARN, nullptr},
+    {MAINBOARD_ABRISK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormAbrisk = new TFormAbrisk(&m); }},
+    {MAINBOARD_BELVARN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormBelvarn = new TFormBelvarn(&m); }},
     {MAINBOARD_ELVERIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormElverin = new TFormElverin(&m); }},
     {MAINBOARD_ELVERIN_HDMI, nullptr},
     {MAINBOARD_CORVALE, nullptr},
-    {MAINBOARD_DUNMOTH, nullptr},
+    {MAINBOARD_DUNMOTH, [](TFormMain& m) -> ui::TForm* { return m.m_pFormDunmoth = new TFormDunmoth(&m); }},
     {MAINBOARD_TAMBLIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormTamblin = new TFormTamblin(&m); }},
-    {MAINBOARD_GRISTANE, nullptr},
+    {MAINBOARD_GRISTANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormGristane = new TFormGristane(&m); }},
     {MAINBOARD_HOLLENT, [](TFormMain& m) -> ui::TForm* { return m.m_pFormHollent = new TFormHollent(&m); }},
     {MAINBOARD_PASHTEL, nullptr},
     {MAINBOARD_KORVANE, nullptr},
