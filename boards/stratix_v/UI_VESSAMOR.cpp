@@ -4,6 +4,7 @@
 
 #include "boards/stratix_v/CONFIG_VESSAMOR.h"
 #include "boards/stratix_v/ClockChipControls.h"
+#include "model/BusDirections.h"
 
 namespace {
 
@@ -176,6 +177,15 @@ bool TFormVessamor::IsHsmcDefaultCard(u8 card) {
 
 bool TFormVessamor::FillBoard(TMainBoard* board, const VESSAMOR_CONFIG& Config) {
     return CONFIG_VESSAMOR(board, Config);
+}
+
+bool TFormVessamor::AttachCards(TMainBoard* board, const VESSAMOR_CONFIG& Config) {
+    if (!TBoardForm::AttachCards(board, Config)) return false;
+    // Positions 40, 96 and 98 make their card signal an input; a card that
+    // has a bus member there (the debug card's HSM_D[37]) keeps the bus in
+    // one direction, or the top module could not declare it.
+    KeepBusesWhole(board->FindMasterConnector(MASTER_CONN_HSMC_A));
+    return true;
 }
 
 bool TFormVessamor::ConfirmGenerate() {

@@ -40,4 +40,7 @@ protected:
     void ShowNotices() override;
     // A transceiver card needs the CDCM61004.
     void OnConnectorChange(ui::TComboBox*) override { UpdateOptionStates(); }
+    // The card's buses stay whole across the connector's input-only
+    // positions.
+    bool AttachCards(TMainBoard* board, const VESSAMOR_CONFIG& Config) override;
 };

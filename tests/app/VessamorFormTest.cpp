@@ -5,6 +5,7 @@
 
 #include "StratixVFormSupport.h"
 #include "boards/stratix_v/UI_VESSAMOR.h"
+#include "model/PinTable.h"
 
 using namespace app_test;
 using namespace s5_form_test;
@@ -210,6 +211,32 @@ TEST_F(VessamorFormTest, GeneratedProjectsCarryTheClockChipsAndTheCard) {
     EXPECT_TRUE(Contains(sdc, "create_clock -period \"125.0000 MHz\" [get_ports SFP_REFCLK_p]"));
     EXPECT_TRUE(Contains(Read(qpf, ".qsf"), "-to xc_"));
     ToolsAccept(qpf);
+}
+
+// The connector's input-only positions: a single card signal there becomes an
+// input; a bus member there keeps its bus in one direction.
+TEST_F(VessamorFormTest, InputOnlyPositionsKeepTheCardsBusesWhole) {
+    TFormVessamor& f = Show();
+    f.ComboBoxHSMC_A->UserSelect(Item(f.ComboBoxHSMC_A, DAUGHTER_HSMC_DEBUG));
+    f.EditProjectName->UserType("debug");
+    std::string qpf = Generate(f, "Vessamor");
+    ASSERT_TRUE(platform::FileExists(qpf)) << testing::PrintToString(boxes.Texts());
+    EXPECT_TRUE(Contains(Read(qpf, ".qsf"), "PIN_M23 -to HSM_D[37]"));
+    ToolsAccept(qpf);
+
+    const std::unique_ptr<TMainBoard> board = f.BuildBoard();
+    ASSERT_TRUE(board);
+    const TConnector* m = board->FindMasterConnector(MASTER_CONN_HSMC_A);
+    EXPECT_EQ(PinAtPosition(m, 96)->Name(), "HSM_D[37]");
+    EXPECT_EQ(PinAtPosition(m, 96)->Direction(), PIN_DIR_INOUT);
+    EXPECT_EQ(PinAtPosition(m, 40)->Direction(), PIN_DIR_INPUT);  // HSM_CLKIN0 alone
+
+    f.ComboBoxHSMC_A->UserSelect(Item(f.ComboBoxHSMC_A, DAUGHTER_HSMC_DEFAULT));
+    const std::unique_ptr<TMainBoard> other = f.BuildBoard();
+    ASSERT_TRUE(other);
+    for (int position : {40, 96, 98})
+        EXPECT_EQ(PinAtPosition(other->FindMasterConnector(MASTER_CONN_HSMC_A), position)->Direction(), PIN_DIR_INPUT)
+            << position;
 }
 
 TEST_F(VessamorFormTest, SettingsFilesRoundTripAndUnknownOnesAreRefused) {
