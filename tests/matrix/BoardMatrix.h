@@ -47,12 +47,15 @@ public:
         m_Count = 0;
         TBoardFormBase* form = Fresh(false);
         if (form == nullptr) return false;
+        // What the walk needs of the first form, taken before Fresh deletes it.
         const TBoardFormBase::TBoundControls controls = form->BoundControls();
+        std::vector<int> optionItems;
+        for (const ui::TComboBox* option : controls.Options) optionItems.push_back(option->Items().Count());
         Emit(*form, "defaults");
         Emit(*Fresh(true), "every group");
 
-        for (size_t o = 0; o < controls.Options.size(); ++o) {
-            const int items = controls.Options[o]->Items().Count();
+        for (size_t o = 0; o < optionItems.size(); ++o) {
+            const int items = optionItems[o];
             for (int item = 0; item < items; ++item) {
                 TBoardFormBase& f = *Fresh(true);
                 ui::TComboBox* combo = f.BoundControls().Options[o];
@@ -69,7 +72,7 @@ public:
                 if (!Fresh(true)->BoundControls().Connectors[c].first->CanUserAct()) continue;
             }
             const int selector = controls.ConnectorSelectors[c];
-            const int lists = selector >= 0 ? controls.Options[size_t(selector)]->Items().Count() : 1;
+            const int lists = selector >= 0 ? optionItems[size_t(selector)] : 1;
             for (int list = 0; list < lists; ++list) {
                 for (int item = 1;; ++item) {
                     bool more = false;
