@@ -384,7 +384,9 @@ TEST(LumbridPinTable, ProjectsAtEveryBankVoltageWithCardsPassTheOutsideTools) {
         // carries a pin of the card.
         const bool p28 = Group(board, "HSMC")->GetPin(108)->IsActive();
         EXPECT_EQ(qsf.find("CYCLONEII_RESERVE_NCEO_AFTER_CONFIGURATION") != std::string::npos, p28);
-        if (k.HsmcCard == DAUGHTER_HSMC_DEFAULT) EXPECT_TRUE(p28);
+        if (k.HsmcCard == DAUGHTER_HSMC_DEFAULT) {
+            EXPECT_TRUE(p28);
+        }
         // Nothing of the card reaches the empty positions 1 to 38.
         for (int p = 0; p < 38; ++p) EXPECT_EQ(Group(board, "HSMC")->GetPin(p), nullptr);
     }
