@@ -297,6 +297,10 @@ public:
     // The IP of the interfaces in `list` ("SATA//PCIe", "PCIe/SFP+") to add:
     // ip "Transceiver" or "PCI Express"; a blank line after it when asked.
     static std::string IpNotice(const std::string& list, const std::string& ip, bool blankLineAfter);
+    // The warning after a generation whose I/O bank voltages left their
+    // defaults: the GPIO header's bank (shunt JP6), the HSMC port's bank
+    // (JP7) or both; empty when neither did. Shown with ShowWarning.
+    static std::string BankVoltageNotice(bool gpioChanged, bool hsmcChanged);
     // The names whose condition holds, in order, joined by the separator.
     static std::string JoinPresent(std::initializer_list<std::pair<bool, const char*>> names,
                                    const std::string& separator);

@@ -107,19 +107,21 @@ public:
         test_support::MessageRecorder boxes;
         TQuillon generator;
         m_Ok = generator.Generate(&board, File(".qpf"));
+        m_Unplaced = generator.UnplacedPins();
         EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().at(0);
     }
     bool Ok() const { return m_Ok; }
+    // The locations several pins asked for, as the generator reports them.
+    const std::vector<TUnplacedPin>& Unplaced() const { return m_Unplaced; }
     std::string File(const std::string& ext) const { return m_Folder + m_Name + ext; }
     std::string Read(const std::string& ext) const { return test_support::ReadFile(File(ext)); }
 
-    // The outside tools on every file; the settings and timing check only
-    // when asked (it refuses a location given to two pins).
-    void RunTools(bool settingsCheck) const {
+    // The outside tools on every file.
+    void RunTools() const {
         using test_support::HaveTool;
         if (HaveTool("iverilog")) tool_check::VerilogCompiles(m_Folder, m_Name);
         if (HaveTool("verilator")) tool_check::VerilogLints(m_Folder, m_Name);
-        if (settingsCheck && HaveTool("tclsh")) tool_check::SettingsAndTimingRun(m_Board, m_Folder, m_Name, 0);
+        if (HaveTool("tclsh")) tool_check::SettingsAndTimingRun(m_Board, m_Folder, m_Name, 0);
         tool_check::ReportIsWellFormed(File(".htm"));
     }
 
@@ -129,6 +131,7 @@ private:
     std::string m_Name;
     std::string m_Folder;
     bool m_Ok = false;
+    std::vector<TUnplacedPin> m_Unplaced;
 };
 
 // Runs a pin-table call that must refuse the record: false, no group, and no

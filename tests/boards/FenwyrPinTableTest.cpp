@@ -178,8 +178,8 @@ TEST(FenwyrPinTable, RefusesForeignRecords) {
 }
 
 // Every group with a card on each connector. With the segments, two balls
-// carry two pins each, which the settings check refuses until the generator
-// writes a repeated location once; without them every check runs.
+// carry two pins each: the first pin in generation order keeps the ball, the
+// later one is written with its standard only.
 TEST(FenwyrPinTable, ProjectsWithACardOnEachConnectorPassTheOutsideTools) {
     for (bool segments : {true, false}) {
         SCOPED_TRACE(segments ? "with the segments" : "without the segments");
@@ -195,14 +195,23 @@ TEST(FenwyrPinTable, ProjectsWithACardOnEachConnectorPassTheOutsideTools) {
 
         GeneratedProject project(board, "Fenwyr");
         ASSERT_TRUE(project.Ok());
-        // WAITS FOR THE ONE-LOCATION RULE: with the segments the settings
-        // check stays off until the generator writes AF12 and AC19 once each.
-        project.RunTools(/*settingsCheck=*/!segments);
+        project.RunTools();
         const std::string sdc = project.Read(".sdc");
         EXPECT_NE(sdc.find("create_clock -period 20.000ns [get_ports CLOCK_50]"), std::string::npos);
         EXPECT_NE(sdc.find("create_clock -period 37.000ns [get_ports CLOCK_27]"), std::string::npos);
         const std::string qsf = project.Read(".qsf");
-        EXPECT_NE(qsf.find("set_location_assignment PIN_AC19 -to FYR_R[7]\r\n"), std::string::npos);
+        EXPECT_EQ(project.Unplaced().size(), segments ? 2u : 0u);
+        if (segments) {
+            EXPECT_EQ(project.Unplaced()[0].Location, "AF12");
+            EXPECT_EQ(project.Unplaced()[0].KeptBy, "HEX0_DP");
+            EXPECT_EQ(project.Unplaced()[0].LeftUnplaced, std::vector<std::string>{"FL_DQ[7]"});
+            EXPECT_EQ(project.Unplaced()[1].Location, "AC19");
+            EXPECT_EQ(project.Unplaced()[1].KeptBy, "HEX2_DP");
+            EXPECT_EQ(project.Unplaced()[1].LeftUnplaced, std::vector<std::string>{"FYR_R[7]"});
+        }
+        const char* const ac19 = segments ? "HEX2_DP" : "FYR_R[7]";
+        EXPECT_NE(qsf.find(std::string("set_location_assignment PIN_AC19 -to ") + ac19 + "\r\n"), std::string::npos);
+        EXPECT_EQ(qsf.find("set_location_assignment PIN_AF12 -to FL_DQ[7]") == std::string::npos, segments);
         EXPECT_NE(qsf.find("-to HSMC_"), std::string::npos);
         // The bits without a ball get their standard only.
         const size_t standard = qsf.find("set_instance_assignment -name IO_STANDARD \"3.3-V LVTTL\" -to VGA_R[0]\r\n");

@@ -362,7 +362,7 @@ TEST(LumbridPinTable, ProjectsAtEveryBankVoltageWithCardsPassTheOutsideTools) {
         const std::string name = platform::Format("Lumbrid_%d", k.Voltage);
         GeneratedProject project(board, name);
         ASSERT_TRUE(project.Ok());
-        project.RunTools(true);
+        project.RunTools();
         const std::string qsf = project.Read(".qsf");
         const std::string standard = TPin::IoStandardName(bank);
         EXPECT_NE(qsf.find("set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"3.3-V LVTTL\""),

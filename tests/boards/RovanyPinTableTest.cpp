@@ -186,7 +186,7 @@ TEST(RovanyPinTable, ProjectWithACardOnEachHeaderPassesTheOutsideTools) {
 
     GeneratedProject project(board, "Rovany");
     ASSERT_TRUE(project.Ok());
-    project.RunTools(true);
+    project.RunTools();
     const std::string qsf = project.Read(".qsf");
     const std::string v = project.Read(".v");
     EXPECT_NE(v.find("GPIO_IN,"), std::string::npos);

@@ -234,7 +234,7 @@ TEST(WendripPinTable, ProjectWithEveryGroupAndACardOnEachConnectorPassesTheOutsi
 
     GeneratedProject project(board, "Wendrip");
     ASSERT_TRUE(project.Ok());
-    project.RunTools(true);
+    project.RunTools();
     const std::string qsf = project.Read(".qsf");
     const std::string v = project.Read(".v");
     EXPECT_NE(v.find("assign FAN_CTRL = 1'bz;"), std::string::npos);
