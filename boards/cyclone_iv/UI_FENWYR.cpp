@@ -23,7 +23,7 @@ TFormFenwyr::TFormFenwyr(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_FE
     SetCaption("Varvel Fenwyr Quillon V1.0.0a");
     SetClientSize(789, 569);
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {220, 516, 205, 44});
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {221, 474, 204, 36});
     CreatePanel({8, 60, 417, 318}, "Fenwyr FPGA Board", "Fenwyr_400_BITMAP", 8, 48);
     ShapeEEPROM = AddFrame("ShapeEEPROM", {60, 58, 24, 18});
     ShapeSma = AddFrame("ShapeSma", {96, 56, 38, 20});
@@ -49,7 +49,7 @@ TFormFenwyr::TFormFenwyr(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_FE
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");
     ButtonExit->SetDefault(true);
-    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {8, 472, 417, 36});
+    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {8, 474, 204, 36});
 
     CreateConfigGroup({432, 8, 349, 553}, 16, 52, 317);
     struct Flag {

@@ -106,7 +106,7 @@ TFormLumbrid::TFormLumbrid(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&CheckBoxEJTAG, "CheckBoxEJTAG", "EX_IO"},
     };
     for (int i = 0; i < 22; ++i)
-        *boxes[i].Control = AddCheckBox(boxes[i].Name, boxes[i].Caption, i < 11 ? 16 : 184, 90 + (i % 11) * 24);
+        *boxes[i].Control = AddCheckBox(boxes[i].Name, boxes[i].Caption, i < 11 ? 16 : 184, 86 + (i % 11) * 24);
 
     // The GPIO header and its bank.
     const TConnectorControls gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 350, 240);

@@ -26,7 +26,7 @@ TFormRovany::TFormRovany(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_RO
     SetCaption("Varvel Rovany Quillon V1.0.2");
     SetClientSize(793, 469);
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {220, 412, 205, 44});
+    CreateTopBar({8, 8, 140, 44}, {285, 8, 140, 44}, {152, 14, 128, 32});
     CreatePanel({8, 60, 417, 318}, "Rovany FPGA Board", "Rovany_400_BITMAP", 8, 48);
     ShapeGpio0 = AddFrame("ShapeGpio0", {60, 54, 240, 20});
     ShapeGpio1 = AddFrame("ShapeGpio1", {60, 278, 240, 20});
@@ -41,10 +41,7 @@ TFormRovany::TFormRovany(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_RO
     ShapeButton = AddFrame("ShapeButton", {240, 214, 70, 28});
     ShapeSwitch = AddFrame("ShapeSwitch", {70, 244, 60, 24});
 
-    CreateButtons(8, 384, 100, 36, 6, 0);
-    ButtonLoad->SetLeftTop(114, 384);
-    ButtonGen->SetBounds(8, 426, 100, 36);
-    ButtonExit->SetBounds(114, 426, 100, 36);
+    CreateButtons(8, 386, 204, 34, 9, 6);
 
     CreateConfigGroup({432, 8, 353, 453}, 16, 52, 317);
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 90);
