@@ -322,6 +322,9 @@ public:
     // The board model the controls describe, with its cards attached; null
     // when the pin table refuses the record or a card cannot be attached.
     virtual std::unique_ptr<TMainBoard> BuildBoard() = 0;
+    // Checks the controls as Save Setting and Generate do (an error box when
+    // it refuses).
+    virtual bool Validate() = 0;
     // Builds the board from the controls and writes the project (no box of
     // the Generate button's road).
     virtual bool Generate(const std::string& qpfPath) = 0;
@@ -516,7 +519,7 @@ public:
 
     // Checks the controls before Save Setting and Generate; shows its own
     // error box when it refuses.
-    virtual bool Validate() {
+    bool Validate() override {
         std::string message = ProjectNameProblem(EditProjectName->Text());
         bool ok = false;
         if (!message.empty())
