@@ -5,7 +5,11 @@
 #include "boards/cyclone_iv/UI_LUMBRID.h"
 #include "boards/cyclone_iv/UI_ROVANY.h"
 #include "boards/cyclone_iv/UI_WENDRIP.h"
+#include "boards/cyclone_v/UI_ABRISK.h"
+#include "boards/cyclone_v/UI_BELVARN.h"
+#include "boards/cyclone_v/UI_DUNMOTH.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/cyclone_v/UI_GRISTANE.h"
 #include "model/MainBoard.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
@@ -43,14 +47,14 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_VESSAMOR, nullptr},
     {MAINBOARD_YARLOCK, nullptr},
     {MAINBOARD_ZEPHANE, nullptr},
-    {MAINBOARD_ABRISK, nullptr},
-    {MAINBOARD_BELVARN, nullptr},
+    {MAINBOARD_ABRISK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormAbrisk = new TFormAbrisk(&m); }},
+    {MAINBOARD_BELVARN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormBelvarn = new TFormBelvarn(&m); }},
     {MAINBOARD_ELVERIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormElverin = new TFormElverin(&m); }},
     {MAINBOARD_ELVERIN_HDMI, nullptr},
     {MAINBOARD_CORVALE, nullptr},
-    {MAINBOARD_DUNMOTH, nullptr},
+    {MAINBOARD_DUNMOTH, [](TFormMain& m) -> ui::TForm* { return m.m_pFormDunmoth = new TFormDunmoth(&m); }},
     {MAINBOARD_TAMBLIN, nullptr},
-    {MAINBOARD_GRISTANE, nullptr},
+    {MAINBOARD_GRISTANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormGristane = new TFormGristane(&m); }},
     {MAINBOARD_HOLLENT, nullptr},
     {MAINBOARD_PASHTEL, nullptr},
     {MAINBOARD_KORVANE, nullptr},
