@@ -68,7 +68,8 @@ TEST_P(BoardMatrix, EveryChoicePassesTheOutsideTools) {
         p.Written = generator.Generate(board, p.Folder + p.Name + ".qpf");
         EXPECT_TRUE(p.Written) << testing::PrintToString(boxes.Texts());
         const int boardClocks =
-            CountOf(generator.GetSdcBoardClocks(board) + generator.GetSdcJtagClock(board), "create_clock");
+            // Lines that create a clock (not the commented-out choices).
+            CountOf("\n" + generator.GetSdcBoardClocks(board) + generator.GetSdcJtagClock(board), "\ncreate_clock");
         p.Expected = tool_check::ExpectedStubReport(*board, p.Name, boardClocks);
         done.push_back(p);
     });
