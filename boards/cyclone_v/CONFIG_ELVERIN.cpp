@@ -50,8 +50,8 @@ const TPinRow kHpsSensorI2cKey[] = {
 }  // namespace
 
 bool CONFIG_ELVERIN(TMainBoard* board, const ELVERIN_CONFIG& Config) {
-    QASSERT(Config.BoardId == MAINBOARD_ELVERIN);
-    QASSERT(Config.Size == sizeof(ELVERIN_CONFIG));
+    // Another board's record is refused, never taken for an abort: no input
+    // may end the program.
     if (Config.BoardId != MAINBOARD_ELVERIN || Config.Size != static_cast<i32>(sizeof(ELVERIN_CONFIG))) return false;
 
     board->m_BoardId = Config.BoardId;
