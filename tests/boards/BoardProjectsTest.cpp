@@ -1,0 +1,41 @@
+// The outside-tool checks of the boards' whole projects (BoardProjects.h).
+#include "tests/boards/BoardProjects.h"
+
+#include "support/TestSupport.h"
+#include "tests/boards/PinTableChecks.h"
+#include "tests/generator/OutsideTools.h"
+#include "tests/generator/ToolChecks.h"
+
+using test_support::HaveTool;
+
+namespace {
+
+outside_tools::Sample ToolSample(const board_projects::Sample& s) { return {s.Name, s.Make, 0, false}; }
+
+}  // namespace
+
+TEST_P(BoardProjects, TopModuleCompilesWithTheIpFilesAndLints) {
+    outside_tools::Project p(ToolSample(GetParam()));
+    ASSERT_TRUE(p.Ok());
+    if (HaveTool("iverilog")) tool_check::VerilogCompiles(p.Folder(), p.Name());
+    if (HaveTool("verilator")) tool_check::VerilogLints(p.Folder(), p.Name());
+}
+
+TEST_P(BoardProjects, SettingsAndTimingFilesRunUnderTheCommandStubs) {
+    outside_tools::Project p(ToolSample(GetParam()));
+    ASSERT_TRUE(p.Ok());
+    // The flag stays honest: set exactly when the board repeats a location.
+    EXPECT_EQ(GetParam().RepeatsLocations, !pin_check::RepeatedLocations(p.Board()).empty());
+    if (GetParam().RepeatsLocations)
+        GTEST_SKIP() << "WAITS FOR THE ONE-LOCATION RULE: locations "
+                     << ::testing::PrintToString(pin_check::RepeatedLocations(p.Board()))
+                     << " carry two pins until the generator keeps the first";
+    if (!HaveTool("tclsh")) GTEST_SKIP() << "tclsh missing";
+    tool_check::SettingsAndTimingRun(p.Board(), p.Folder(), p.Name(), 0);
+}
+
+TEST_P(BoardProjects, ReportIsWellFormedHtml) {
+    outside_tools::Project p(ToolSample(GetParam()));
+    ASSERT_TRUE(p.Ok());
+    tool_check::ReportIsWellFormed(p.File(".htm"));
+}
