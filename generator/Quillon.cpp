@@ -1,9 +1,11 @@
 #include "generator/Quillon.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "generator/FileGenerator.h"
 #include "model/MainBoard.h"
@@ -600,11 +602,21 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
     html.Heading(HtmlText(platform::Format("%s Configuration", board->GetBoardName().c_str())), 1, "center");
     html.LineBreak(2);
 
+    // Each table's anchor is its connector's name; a name that an earlier
+    // connector already has (two sockets of one kind) gets the connector's
+    // number after it, so that every index entry leads to its own table.
+    std::vector<std::string> anchors;
+    for (int c = 0; c < board->ConnectorCount(); ++c) {
+        const std::string& name = board->GetConnector(c)->Name();
+        const bool repeated = std::find(anchors.begin(), anchors.end(), name) != anchors.end();
+        anchors.push_back(repeated ? platform::Format("%s_%d", name.c_str(), c + 1) : name);
+    }
+
     html.Heading("Pin Assignments:", 2, kLeft);
     html.ListBegin(false);
     for (int c = 0; c < board->ConnectorCount(); ++c) {
         const std::string& name = board->GetConnector(c)->Name();
-        html.Link(HtmlAttribute(name), html.ListItem(HtmlText(name)));
+        html.Link(HtmlAttribute(anchors[static_cast<size_t>(c)]), html.ListItem(HtmlText(name)));
         html.LineBreak(1);
     }
     html.ListEnd(false);
@@ -616,7 +628,7 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
         const bool expansion = connector->Type() != CONNECTOR_NONE;
         const bool otherCard = expansion && connector->DaughterType() != connector->Type();
 
-        html.AnchorHeading(HtmlAttribute(connector->Name()), "");
+        html.AnchorHeading(HtmlAttribute(anchors[static_cast<size_t>(c)]), "");
         html.TableBegin(true, HtmlText(expansion ? connector->Description() : connector->Name()), kLeft);
         html.LineBreak(2);
 

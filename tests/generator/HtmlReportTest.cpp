@@ -205,6 +205,25 @@ TEST(HtmlReport, MarkupCharactersAreEscapedAndAnEmptyCaptionIsLeftOut) {
               std::string::npos);
 }
 
+// Two sockets of one kind carry the same name: each index entry still leads
+// to its own table.
+TEST(HtmlReport, ARepeatedConnectorNameGetsAnAnchorOfItsOwn) {
+    TMainBoard board;
+    board.m_BoardId = MAINBOARD_NELLOX_X1;
+    for (const char* description : {"DDR2 SODIMM_0", "DDR2 SODIMM_1"}) {
+        TConnector* socket = new TConnector("DDR2 SODIMM", description, CONNECTOR_DDR2_SODIMM);
+        socket->SetDaughterType(CONNECTOR_DDR2_SODIMM);
+        board.AddConnector(socket);
+        sample::Group(board, std::string(description) + " RUP/RDN");
+    }
+    std::string report = ReportOf(board);
+    EXPECT_NE(report.find("<a href=\"#DDR2 SODIMM\"><li>DDR2 SODIMM</li></a>\r\n"), std::string::npos);
+    EXPECT_NE(report.find("<a href=\"#DDR2 SODIMM_3\"><li>DDR2 SODIMM</li></a>\r\n"), std::string::npos);
+    EXPECT_NE(TableOf(report, "DDR2 SODIMM").find("DDR2 SODIMM_0</caption>"), std::string::npos);
+    EXPECT_NE(TableOf(report, "DDR2 SODIMM_3").find("DDR2 SODIMM_1</caption>"), std::string::npos);
+    EXPECT_NE(TableOf(report, "DDR2 SODIMM_1 RUP/RDN"), "(missing)");
+}
+
 TEST(HtmlReport, WriterDeletesTheOldReportAndFailsSilently) {
     TempDir dir;
     TMainBoard board;
