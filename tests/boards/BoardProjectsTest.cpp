@@ -31,7 +31,13 @@ TEST_P(BoardProjects, SettingsAndTimingFilesRunUnderTheCommandStubs) {
                      << ::testing::PrintToString(pin_check::RepeatedLocations(p.Board()))
                      << " carry two pins until the generator keeps the first";
     if (!HaveTool("tclsh")) GTEST_SKIP() << "tclsh missing";
-    tool_check::SettingsAndTimingRun(p.Board(), p.Folder(), p.Name(), 0);
+    // The board-specific lines may place pads of their own.
+    const std::string extra = p.Board().GetQsfExtraAssignments();
+    int boardLocations = 0;
+    for (size_t at = extra.find("set_location_assignment"); at != std::string::npos;
+         at = extra.find("set_location_assignment", at + 1))
+        ++boardLocations;
+    tool_check::SettingsAndTimingRun(p.Board(), p.Folder(), p.Name(), 0, boardLocations);
 }
 
 TEST_P(BoardProjects, ReportIsWellFormedHtml) {

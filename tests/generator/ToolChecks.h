@@ -92,10 +92,11 @@ inline void VerilogLints(const std::string& folder, const std::string& name) {
 // command and option is one these files may use, no location is assigned
 // twice, every located pin has a standard, delays use created clocks; and the
 // counts of locations, standards and clocks match the board (boardClocks: the
-// clocks the timing file creates besides those of the pins).
+// clocks the timing file creates besides those of the pins; boardLocations:
+// the locations its board-specific lines assign besides those of the pins).
 inline void SettingsAndTimingRun(const TMainBoard& board, const std::string& folder, const std::string& name,
-                                 int boardClocks) {
-    int located = 0, written = 0, clocks = boardClocks;
+                                 int boardClocks, int boardLocations = 0) {
+    int located = boardLocations, written = 0, clocks = boardClocks;
     for (int c = 0; c < board.ConnectorCount(); ++c) {
         const TConnector* con = board.GetConnector(c);
         for (int i = 0; i < con->PinCount(); ++i) {
