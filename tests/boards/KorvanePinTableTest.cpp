@@ -123,7 +123,9 @@ TEST(KorvanePinTable, MastersOfTheSocketAndThePorts) {
     for (const Position& p : positions) EXPECT_EQ(At(p.Master, p.At), p.Location) << p.Master->Name() << " " << p.At;
     for (const TConnector* m : {ddr2, a, b})
         for (int i = 0; i < m->PinCount(); ++i)
-            if (m->GetPin(i)) EXPECT_EQ(m->GetPin(i)->Direction(), PIN_DIR_UNSPECIFIED);
+            if (m->GetPin(i)) {
+                EXPECT_EQ(m->GetPin(i)->Direction(), PIN_DIR_UNSPECIFIED);
+            }
 }
 
 TEST(KorvanePinTable, APortMasterOnlyWhereACardSits) {

@@ -217,7 +217,9 @@ TEST(Nellox_X2PinTable, MastersOfTheSocketAndThePorts) {
                                    TDaughterBoard::BoardName(c.F[0].nHSMCDaughterId[p]),
                                CONNECTOR_HSMC, MASTER_CONN_HSMC_A + p, 160, located[p]});
         for (int i = 0; i < HSMC_PIN_NUM; ++i)
-            if (port[p]->GetPin(i)) EXPECT_EQ(port[p]->GetPin(i)->Direction(), PIN_DIR_UNSPECIFIED);
+            if (port[p]->GetPin(i)) {
+                EXPECT_EQ(port[p]->GetPin(i)->Direction(), PIN_DIR_UNSPECIFIED);
+            }
     }
     ExpectMaster(ddr2, {"DDR2 SODIMM", "DDR2 SODIMM", CONNECTOR_DDR2_SODIMM, MASTER_CONN_DDR2_SODIMM, 200, 124});
     struct Position {
