@@ -19,8 +19,8 @@ namespace board_projects {
 struct Sample {
     const char* Name;  // also the project's name
     std::function<std::unique_ptr<TMainBoard>()> Make;  // null: the table or a card was refused
-    // The board places two active pins on one FPGA location; the settings
-    // check waits until the generator keeps one pin per location.
+    // The board places two active pins on one FPGA location (the settings
+    // file gives it to the first of them).
     bool RepeatsLocations = false;
 };
 

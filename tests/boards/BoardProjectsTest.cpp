@@ -24,12 +24,9 @@ TEST_P(BoardProjects, TopModuleCompilesWithTheIpFilesAndLints) {
 TEST_P(BoardProjects, SettingsAndTimingFilesRunUnderTheCommandStubs) {
     outside_tools::Project p(ToolSample(GetParam()));
     ASSERT_TRUE(p.Ok());
-    // The flag stays honest: set exactly when the board repeats a location.
+    // The flag stays honest: set exactly when the board repeats a location,
+    // which the settings file then assigns once, to the first pin.
     EXPECT_EQ(GetParam().RepeatsLocations, !pin_check::RepeatedLocations(p.Board()).empty());
-    if (GetParam().RepeatsLocations)
-        GTEST_SKIP() << "WAITS FOR THE ONE-LOCATION RULE: locations "
-                     << ::testing::PrintToString(pin_check::RepeatedLocations(p.Board()))
-                     << " carry two pins until the generator keeps the first";
     if (!HaveTool("tclsh")) GTEST_SKIP() << "tclsh missing";
     // The board-specific lines may place pads of their own.
     const std::string extra = p.Board().GetQsfExtraAssignments();

@@ -201,7 +201,7 @@ KORVANE_CONFIG WithCards(u8 a, const char* prefixA, u8 b, const char* prefixB) {
 }
 
 // The DDR2 socket shares locations with port B (AE21, AF24, AF25, C6): a
-// project with both waits for the one-location rule of the generator.
+// project with both gives each to the socket's pin, the first of the two.
 const board_projects::Sample kProjects[] = {
     {"korvane_defaults", [] { return Project(Defaults()); }},
     {"korvane_ports",

@@ -315,8 +315,7 @@ NELLOX_X2_CONFIG Everything(int node) {
 }
 
 // Several control pins share P4 (and N2 with a bridge lane), and SW[1] shares
-// K6 with HSMC-A: the settings check of these projects waits for the
-// one-location rule.
+// K6 with HSMC-A: each such location goes to the first of its pins.
 const board_projects::Sample kProjects[] = {
     {"nellox_x2_node1_everything", [] { return Project(Everything(0), 0); }, true},
     {"nellox_x2_node2_everything", [] { return Project(Everything(1), 1); }, true},
