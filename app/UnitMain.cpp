@@ -2,6 +2,10 @@
 
 #include "app/UI_Selector.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/stratix_iv/UI_KORVANE.h"
+#include "boards/stratix_iv/UI_MORVATH.h"
+#include "boards/stratix_iv/UI_NELLOX_X1.h"
+#include "boards/stratix_iv/UI_NELLOX_X2.h"
 #include "model/MainBoard.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
@@ -24,9 +28,9 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_HAVRIN, nullptr},
     {MAINBOARD_JOSTEL, nullptr},
     {MAINBOARD_LUMBRID, nullptr},
-    {MAINBOARD_MORVATH, nullptr},
-    {MAINBOARD_NELLOX_X2, nullptr},
-    {MAINBOARD_NELLOX_X1, nullptr},
+    {MAINBOARD_MORVATH, [](TFormMain& m) -> ui::TForm* { return m.m_pFormMorvath = new TFormMorvath(&m); }},
+    {MAINBOARD_NELLOX_X2, [](TFormMain& m) -> ui::TForm* { return m.m_pFormNellox_X2 = new TFormNellox_X2(&m); }},
+    {MAINBOARD_NELLOX_X1, [](TFormMain& m) -> ui::TForm* { return m.m_pFormNellox_X1 = new TFormNellox_X1(&m); }},
     {MAINBOARD_ORRIMET, nullptr},
     {MAINBOARD_ROVANY, nullptr},
     {MAINBOARD_TAVREL, nullptr},
@@ -49,7 +53,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_GRISTANE, nullptr},
     {MAINBOARD_HOLLENT, nullptr},
     {MAINBOARD_PASHTEL, nullptr},
-    {MAINBOARD_KORVANE, nullptr},
+    {MAINBOARD_KORVANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormKorvane = new TFormKorvane(&m); }},
     {MAINBOARD_SORVINT, nullptr},
 };
 

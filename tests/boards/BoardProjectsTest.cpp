@@ -29,12 +29,7 @@ TEST_P(BoardProjects, SettingsAndTimingFilesRunUnderTheCommandStubs) {
     EXPECT_EQ(GetParam().RepeatsLocations, !pin_check::RepeatedLocations(p.Board()).empty());
     if (!HaveTool("tclsh")) GTEST_SKIP() << "tclsh missing";
     // The board-specific lines may place pads of their own.
-    const std::string extra = p.Board().GetQsfExtraAssignments();
-    int boardLocations = 0;
-    for (size_t at = extra.find("set_location_assignment"); at != std::string::npos;
-         at = extra.find("set_location_assignment", at + 1))
-        ++boardLocations;
-    tool_check::SettingsAndTimingRun(p.Board(), p.Folder(), p.Name(), 0, boardLocations);
+    tool_check::SettingsAndTimingRun(p.Board(), p.Folder(), p.Name(), 0, tool_check::ExtraLocationCount(p.Board()));
 }
 
 TEST_P(BoardProjects, ReportIsWellFormedHtml) {

@@ -89,6 +89,17 @@ inline void VerilogLints(const std::string& folder, const std::string& name) {
     RunIn(folder, "rm -f waivers.vlt", nullptr);
 }
 
+// The locations the board-specific lines of the settings file assign (pads
+// that are not pins of the board's connectors).
+inline int ExtraLocationCount(const TMainBoard& board) {
+    const std::string extra = board.GetQsfExtraAssignments();
+    int count = 0;
+    for (size_t at = extra.find("set_location_assignment"); at != std::string::npos;
+         at = extra.find("set_location_assignment", at + 1))
+        ++count;
+    return count;
+}
+
 // The settings and timing files run under the stand-in commands: every
 // command and option is one these files may use, no location is assigned
 // twice, every located pin has a standard, delays use created clocks; and the
