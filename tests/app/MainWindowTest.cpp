@@ -1,6 +1,7 @@
 // Start-up, the main window, the INI file, the board selector and the card
 // pictures.
 #include "app/UI_Selector.h"
+#include "model/MainBoard.h"
 #include "platform/IniFile.h"
 #include "platform/Resources.h"
 #include "AppTestSupport.h"
@@ -104,7 +105,8 @@ TEST_F(AppTest, FirstRunSelectorCannotBeCancelled) {
         EXPECT_EQ(selector.BorderIcons(), 0u);  // no close box either
         EXPECT_FALSE(selector.UserClose());
         EXPECT_FALSE(selector.ButtonCancel->UserClick());
-        selector.ListBoxMainBoard->UserDblClick(0);
+        // Elverin's item (the only one of the default build).
+        selector.ListBoxMainBoard->UserDblClick(selector.ListBoxMainBoard->Items().IndexOf("Elverin SoC Board"));
         return ui::mrNone;
     });
     main->SelectBoard(true);
@@ -113,6 +115,7 @@ TEST_F(AppTest, FirstRunSelectorCannotBeCancelled) {
 }
 
 TEST_F(AppTest, SelectorListsTheAdmittedBoardsWithItsPictureCentred) {
+    if (TMainBoard::IsBoardSupported(MAINBOARD_QUENLO)) GTEST_SKIP() << "the development build admits every board";
     Start();
     TFormBoardSelector selector(main.get());
     EXPECT_EQ(selector.Caption(), "FPGA Main Board Selector");
