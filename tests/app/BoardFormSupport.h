@@ -47,8 +47,7 @@ inline void ProjectPassesTheTools(TBoardFormBase& form, const std::string& qpf) 
     const std::string name = platform::ChangeFileExt(platform::ExtractFileName(qpf), "");
     if (test_support::HaveTool("iverilog")) tool_check::VerilogCompiles(folder, name);
     if (test_support::HaveTool("verilator")) tool_check::VerilogLints(folder, name);
-    if (test_support::HaveTool("tclsh"))
-        tool_check::SettingsAndTimingRun(*board, folder, name, 0, tool_check::ExtraLocationCount(*board));
+    if (test_support::HaveTool("tclsh")) tool_check::SettingsAndTimingRun(*board, folder, name, 0);
     tool_check::ReportIsWellFormed(platform::ChangeFileExt(qpf, ".htm"));
 }
 

@@ -28,8 +28,7 @@ TEST_P(BoardProjects, SettingsAndTimingFilesRunUnderTheCommandStubs) {
     // which the settings file then assigns once, to the first pin.
     EXPECT_EQ(GetParam().RepeatsLocations, !pin_check::RepeatedLocations(p.Board()).empty());
     if (!HaveTool("tclsh")) GTEST_SKIP() << "tclsh missing";
-    // The board-specific lines may place pads of their own.
-    tool_check::SettingsAndTimingRun(p.Board(), p.Folder(), p.Name(), 0, tool_check::ExtraLocationCount(p.Board()));
+    tool_check::SettingsAndTimingRun(p.Board(), p.Folder(), p.Name(), 0);
 }
 
 TEST_P(BoardProjects, ReportIsWellFormedHtml) {
