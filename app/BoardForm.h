@@ -323,6 +323,9 @@ public:
     // Builds the board from the controls and writes the project (no box of
     // the Generate button's road).
     virtual bool Generate(const std::string& qpfPath) = 0;
+    // Checks the controls as Save Setting and Generate do; shows its own
+    // error box when it refuses.
+    virtual bool Validate() = 0;
 
 protected:
     // Layout helpers: the form description of a board form.
@@ -519,7 +522,7 @@ public:
 
     // Checks the controls before Save Setting and Generate; shows its own
     // error box when it refuses.
-    virtual bool Validate() {
+    bool Validate() override {
         std::string message = ProjectNameProblem(EditProjectName->Text());
         bool ok = false;
         if (!message.empty())

@@ -92,7 +92,8 @@ public:
             }
         }
 
-        // The paired headers: "GPIO Default" on both without prefixes.
+        // The paired headers: "GPIO Default" on both without prefixes, where
+        // the form lets them through (the older forms refuse the pair).
         TBoardFormBase& f = *Fresh(false);
         if (f.m_pDaughterCombo.size() == 2) {
             const std::string name = TDaughterBoard::BoardName(DAUGHTER_GPIO_DEFAULT);
@@ -101,7 +102,7 @@ public:
                 const int item = header->Items().IndexOf(name);
                 both = both && item > 0 && header->UserSelect(item);
             }
-            if (both) Emit(f, "both headers GPIO Default");
+            if (both && f.Validate()) Emit(f, "both headers GPIO Default");
         }
         return true;
     }
