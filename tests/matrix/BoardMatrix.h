@@ -48,12 +48,15 @@ public:
         TBoardFormBase* form = Fresh(false);
         if (form == nullptr) return false;
         const TBoardFormBase::TBoundControls controls = form->BoundControls();
+        // Each Fresh form replaces the one before: what the walk needs of the
+        // first form's controls is read now.
+        std::vector<int> optionItems;
+        for (ui::TComboBox* combo : controls.Options) optionItems.push_back(combo->Items().Count());
         Emit(*form, "defaults");
         Emit(*Fresh(true), "every group");
 
-        for (size_t o = 0; o < controls.Options.size(); ++o) {
-            const int items = controls.Options[o]->Items().Count();
-            for (int item = 0; item < items; ++item) {
+        for (size_t o = 0; o < optionItems.size(); ++o) {
+            for (int item = 0; item < optionItems[o]; ++item) {
                 TBoardFormBase& f = *Fresh(true);
                 ui::TComboBox* combo = f.BoundControls().Options[o];
                 if (combo->ItemIndex() == item || !combo->UserSelect(item)) continue;
@@ -69,7 +72,7 @@ public:
                 if (!Fresh(true)->BoundControls().Connectors[c].first->CanUserAct()) continue;
             }
             const int selector = controls.ConnectorSelectors[c];
-            const int lists = selector >= 0 ? controls.Options[size_t(selector)]->Items().Count() : 1;
+            const int lists = selector >= 0 ? optionItems[size_t(selector)] : 1;
             for (int list = 0; list < lists; ++list) {
                 for (int item = 1;; ++item) {
                     bool more = false;
