@@ -2,7 +2,7 @@
 #include "tests/boards/BoardProjects.h"
 
 #include "support/TestSupport.h"
-#include "tests/boards/PinTableChecks.h"
+#include "tests/boards/MasterChecks.h"
 #include "tests/generator/OutsideTools.h"
 #include "tests/generator/ToolChecks.h"
 

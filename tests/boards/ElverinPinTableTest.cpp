@@ -145,12 +145,9 @@ TEST(ElverinPinTable, ARecordOfAnotherBoardIsRefused) {
     ELVERIN_CONFIG rec = Record(true);
     rec.BoardId = MAINBOARD_CORVALE;
     TMainBoard board;
-    EXPECT_THROW(CONFIG_ELVERIN(&board, rec), test_support::AssertionError);
-    auto old = platform::SetAssertionHandler([](const std::string&) {});
-    EXPECT_FALSE(CONFIG_ELVERIN(&board, rec));
+    EXPECT_FALSE(CONFIG_ELVERIN(&board, rec));  // refused quietly, no assertion
     rec.BoardId = MAINBOARD_ELVERIN;
     rec.Size = 408;
     EXPECT_FALSE(CONFIG_ELVERIN(&board, rec));
-    platform::SetAssertionHandler(std::move(old));
     EXPECT_EQ(board.ConnectorCount(), 0);
 }

@@ -12,7 +12,7 @@
 #include "model/DaughterBoard.h"
 #include "support/TestSupport.h"
 #include "tests/boards/BoardProjects.h"
-#include "tests/boards/PinTableChecks.h"
+#include "tests/boards/MasterChecks.h"
 #include "tests/generator/OutsideTools.h"
 
 using namespace pin_check;

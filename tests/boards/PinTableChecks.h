@@ -1,18 +1,24 @@
-// Checks shared by the pin-table tests: the groups a board holds, spot rows
-// of its pins, and the shape of its master connectors.
+// Checks shared by the pin-table tests of the boards: group names, spot rows,
+// repeated locations, attaching a card as the forms do, and a generated
+// project through the outside tools.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "generator/Quillon.h"
+#include "model/DaughterBoard.h"
 #include "model/MainBoard.h"
-#include "model/PinTable.h"
+#include "platform/Platform.h"
+#include "support/TestSupport.h"
+#include "tests/generator/ToolChecks.h"
 
-namespace pin_check {
+namespace pin_table_checks {
 
 inline std::vector<std::string> GroupNames(const TMainBoard& board) {
     std::vector<std::string> names;
@@ -20,116 +26,108 @@ inline std::vector<std::string> GroupNames(const TMainBoard& board) {
     return names;
 }
 
-// Slots of each connector, in list order.
-inline std::vector<int> SlotCounts(const TMainBoard& board) {
+inline std::vector<int> PinCounts(const TMainBoard& board) {
     std::vector<int> counts;
     for (int i = 0; i < board.ConnectorCount(); ++i) counts.push_back(board.GetConnector(i)->PinCount());
     return counts;
 }
 
-// The first connector of that name, or null.
-inline const TConnector* Group(const TMainBoard& board, const std::string& name) {
+inline const TConnector* FindGroup(const TMainBoard& board, const std::string& name) {
     for (int i = 0; i < board.ConnectorCount(); ++i)
         if (board.GetConnector(i)->Name() == name) return board.GetConnector(i);
     return nullptr;
 }
 
-// One pin of a group: its slot (numbered from 1), name, location, direction,
-// standard, and clock period (0: not a clock).
-struct Spot {
+// One expected pin: the slot of a group, and what the pin there carries.
+struct TSpot {
     const char* Group;
     int Slot;
     const char* Name;
     const char* Location;
     u8 Direction;
-    u8 Standard;
-    int ClockPeriod = 0;
+    u8 Standard = IOSTD_3V3_LVTTL;
 };
 
-inline void ExpectSpots(const TMainBoard& board, const std::vector<Spot>& spots) {
-    for (const Spot& s : spots) {
-        SCOPED_TRACE(std::string(s.Group) + " / " + s.Name);
-        const TConnector* group = Group(board, s.Group);
+inline void ExpectPins(const TMainBoard& board, std::initializer_list<TSpot> spots) {
+    for (const TSpot& s : spots) {
+        SCOPED_TRACE(std::string(s.Group) + " " + s.Name);
+        const TConnector* group = FindGroup(board, s.Group);
         ASSERT_NE(group, nullptr);
-        const TPin* pin = PinAtPosition(group, s.Slot);
+        const TPin* pin = group->GetPin(s.Slot);
         ASSERT_NE(pin, nullptr);
         EXPECT_EQ(pin->Name(), s.Name);
         EXPECT_EQ(pin->Location(), s.Location);
         EXPECT_EQ(pin->Direction(), s.Direction);
         EXPECT_EQ(pin->IoStandard(), s.Standard);
-        EXPECT_EQ(pin->IsClock(), s.ClockPeriod != 0 ? 1 : 0);
-        EXPECT_EQ(pin->ClockPeriod(), s.ClockPeriod);
-        EXPECT_TRUE(pin->ClockPeriodText().empty());
         EXPECT_EQ(pin->Index(), -1);
     }
 }
 
-// Every on-board group: no master, no description, no empty slot.
-inline void ExpectPlainGroups(const TMainBoard& board) {
-    for (int i = 0; i < board.ConnectorCount(); ++i) {
-        const TConnector* c = board.GetConnector(i);
-        if (c->IsMaster()) continue;
-        SCOPED_TRACE(c->Name());
-        EXPECT_EQ(c->Type(), CONNECTOR_NONE);
-        EXPECT_EQ(c->Description(), "");
-        EXPECT_EQ(c->ActivePinCount(), c->PinCount());
-    }
-}
-
-// A master connector as the board's table makes it: placeholders (no name,
-// direction and standard left to the card) at the located positions.
-struct Master {
-    std::string Name;
-    std::string Description;
-    u8 Type;
-    int MasterId;
-    int Slots;
-    int Located;
-};
-
-inline void ExpectMaster(const TConnector* c, const Master& m) {
-    ASSERT_NE(c, nullptr) << m.Name;
-    SCOPED_TRACE(m.Name);
-    EXPECT_EQ(c->Name(), m.Name);
-    EXPECT_EQ(c->Description(), m.Description);
-    EXPECT_EQ(c->Type(), m.Type);
-    EXPECT_EQ(c->IsMaster(), 1);
-    EXPECT_EQ(c->MasterId(), m.MasterId);
-    EXPECT_EQ(c->PinCount(), m.Slots);
-    EXPECT_EQ(c->ActivePinCount(), m.Located);
-    for (int i = 0; i < c->PinCount(); ++i) {
-        const TPin* pin = c->GetPin(i);
-        if (pin == nullptr) continue;
-        EXPECT_EQ(pin->Name(), "");
-        EXPECT_FALSE(pin->Location().empty());
-        EXPECT_EQ(pin->IoStandard(), IOSTD_UNSPECIFIED);
-    }
-}
-
-// The located positions of a master, as "position:location" texts, for spot
-// checks of its table.
-inline std::string At(const TConnector* c, int position) {
-    const TPin* pin = PinAtPosition(c, position);
-    return pin != nullptr ? pin->Location() : "-";
-}
-
-// Locations that more than one active, named pin of the board uses.
-inline std::vector<std::string> RepeatedLocations(const TMainBoard& board) {
-    std::map<std::string, int> uses;
-    for (int c = 0; c < board.ConnectorCount(); ++c)
-        for (int i = 0; i < board.GetConnector(c)->PinCount(); ++i) {
-            const TPin* pin = board.GetConnector(c)->GetPin(i);
-            if (pin == nullptr || pin->Location().empty() || pin->Direction() == PIN_DIR_NONE ||
-                pin->Direction() == PIN_DIR_UNSPECIFIED)
-                continue;
-            std::string key;
-            for (char ch : pin->Location()) key += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-            ++uses[key];
+// The clock pins of the board: name -> period text, or the period in ns.
+inline std::map<std::string, std::string> Clocks(const TMainBoard& board) {
+    std::map<std::string, std::string> clocks;
+    for (int g = 0; g < board.ConnectorCount(); ++g)
+        for (int s = 0; s < board.GetConnector(g)->PinCount(); ++s) {
+            const TPin* pin = board.GetConnector(g)->GetPin(s);
+            if (pin && pin->IsClock())
+                clocks[pin->Name()] = !pin->ClockPeriodText().empty() ? pin->ClockPeriodText()
+                                                                       : platform::Format("%dns", pin->ClockPeriod());
         }
+    return clocks;
+}
+
+// Locations that more than one pin of the board's on-board groups carries
+// (letter case ignored).
+inline std::vector<std::string> RepeatedLocations(const TMainBoard& board) {
+    std::map<std::string, int> seen;
     std::vector<std::string> repeated;
-    for (const auto& [location, n] : uses)
-        if (n > 1) repeated.push_back(location);
+    for (int g = 0; g < board.ConnectorCount(); ++g)
+        for (int s = 0; s < board.GetConnector(g)->PinCount(); ++s) {
+            const TPin* pin = board.GetConnector(g)->GetPin(s);
+            if (!pin || !pin->IsActive() || pin->Location().empty()) continue;
+            std::string key = pin->Location();
+            for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (++seen[key] == 2) repeated.push_back(key);
+        }
     return repeated;
 }
 
-}  // namespace pin_check
+// One card onto a master connector as the forms attach it: the board's id,
+// port index 0, "3.3-V LVTTL".
+inline bool Attach(TMainBoard& board, int slotId, int card, const std::string& prefix,
+                   const char* customName = nullptr) {
+    TConnector* master = board.FindMasterConnector(slotId);
+    if (!master) return false;
+    TDaughterBoard daughter;
+    daughter.LoadCard(card, board.GetBoardId(), 0, IOSTD_3V3_LVTTL, customName);
+    return daughter.UpdateMasterConnector(master, prefix.c_str());
+}
+
+// The outside tools on a project written for the board into a folder (with
+// its separator): the top module compiles and lints, the settings and timing
+// files run under the stand-in commands (boardClocks: clocks the timing file
+// creates besides the pins'), the report is well-formed HTML.
+inline void ExpectFilesPassTheTools(const TMainBoard& board, const std::string& folder, const std::string& name,
+                                    int boardClocks) {
+    SCOPED_TRACE(name);
+    if (test_support::HaveTool("iverilog")) tool_check::VerilogCompiles(folder, name);
+    if (test_support::HaveTool("verilator")) tool_check::VerilogLints(folder, name);
+    if (test_support::HaveTool("tclsh")) tool_check::SettingsAndTimingRun(board, folder, name, boardClocks);
+    tool_check::ReportIsWellFormed(folder + name + ".htm");
+}
+
+// Writes the board's project into a fresh folder and runs the outside tools
+// on it.
+inline void ExpectProjectPassesTheTools(const TMainBoard& board, const std::string& name, int boardClocks) {
+    SCOPED_TRACE(name);
+    test_support::TempDir dir;
+    const std::string folder = dir / (name + "/");
+    ASSERT_TRUE(platform::ForceDirectories(folder));
+    test_support::MessageRecorder boxes;
+    TQuillon generator;
+    ASSERT_TRUE(generator.Generate(&board, folder + name + ".qpf"));
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().at(0);
+    ExpectFilesPassTheTools(board, folder, name, boardClocks);
+}
+
+}  // namespace pin_table_checks

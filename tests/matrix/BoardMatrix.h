@@ -95,8 +95,7 @@ public:
             }
         }
 
-        // The paired headers: "GPIO Default" on both without prefixes, where
-        // the form lets them through (the older forms refuse the pair).
+        // The paired headers: "GPIO Default" on both without prefixes.
         TBoardFormBase& f = *Fresh(false);
         if (f.m_pDaughterCombo.size() == 2) {
             const std::string name = TDaughterBoard::BoardName(DAUGHTER_GPIO_DEFAULT);
@@ -105,6 +104,8 @@ public:
                 const int item = header->Items().IndexOf(name);
                 both = both && item > 0 && header->UserSelect(item);
             }
+            // Forms without the default pair's exemption refuse it (their
+            // own tests say so): no project to make then.
             if (both && f.Validate()) Emit(f, "both headers GPIO Default");
         }
         return true;
