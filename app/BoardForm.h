@@ -35,7 +35,9 @@
 //
 // What the family offers a board:
 // - BindFlag: a peripheral check box on its flag byte, with the frames that
-//   follow it.
+//   follow it. A record whose settings lie in sub-records (one per FPGA of
+//   a board with several) binds its flags, modules and project name through
+//   accessors (FlagField, BindProjectName) that pick the sub-record shown.
 // - BindOption: a combo on a record field (an index, or a code through a
 //   table), with frames per item, a picture per item, and an availability
 //   rule (enabled while some boxes are ticked, a forced item otherwise, the
@@ -364,6 +366,8 @@ public:
     using TSettings = TConfigBase<X_CONFIG>;
     using TText = char[128];
     using TPrefixField = std::function<TText&(X_CONFIG&)>;
+    // A flag byte of the record (or of a sub-record the form picks).
+    using TFlagField = std::function<u8&(X_CONFIG&)>;
 
     // How a record field holds an option's value or a card id (a byte or a
     // 32-bit field, or an element of an array of them).
@@ -411,6 +415,8 @@ public:
                i32 recordSize = static_cast<i32>(sizeof(X_CONFIG)))
         : TBoardFormBase(owner), m_Setting(boardId, recordSize), m_Options(std::move(options)) {
         m_Setting.m_IsValid = [this](const X_CONFIG& Config) { return IsRecordValid(Config); };
+        if constexpr (requires(X_CONFIG& c) { c.szProjectName; })
+            m_ProjectName = [](X_CONFIG& c) -> TText& { return c.szProjectName; };
     }
 
     // The form's settings object: its record, the dialogs' folder and the
@@ -444,8 +450,9 @@ public:
     }
 
     virtual void ConfigToUI(const X_CONFIG& Config) {
-        EditProjectName->SetText(RecordText(Config.szProjectName));
-        for (const TFlagBinding& f : m_Flags) f.Box->SetChecked(Config.*f.Field != 0);
+        X_CONFIG& shown = const_cast<X_CONFIG&>(Config);  // the fields are only read
+        EditProjectName->SetText(RecordText(m_ProjectName(shown)));
+        for (const TFlagBinding& f : m_Flags) f.Box->SetChecked(f.Field(shown) != 0);
         for (TOptionBinding& o : m_OptionBindings) {
             const int item = ItemOfValue(o, o.Field.Get(Config));
             if (item >= 0) {
@@ -482,8 +489,8 @@ public:
             Config.BoardId = m_Setting.ExpectedBoardId();
             Config.Size = m_Setting.ExpectedSize();
         }
-        SetRecordText(Config.szProjectName, EditProjectName->Text());
-        for (const TFlagBinding& f : m_Flags) Config.*f.Field = f.Box->Checked() ? 1 : 0;
+        SetRecordText(m_ProjectName(Config), EditProjectName->Text());
+        for (const TFlagBinding& f : m_Flags) f.Field(Config) = f.Box->Checked() ? 1 : 0;
         for (const TOptionBinding& o : m_OptionBindings) {
             if (!OptionEnabled(o) && o.Availability.KeepFieldWhileDisabled) continue;
             if (o.Combo->ItemIndex() >= 0) o.Field.Set(Config, ValueOfItem(o, o.Combo->ItemIndex()));
@@ -828,14 +835,23 @@ protected:
     // ---- Binding the controls to the record ----
     // A peripheral check box, its flag byte and the frames that follow it.
     void BindFlag(ui::TCheckBox* box, u8 X_CONFIG::*field, std::initializer_list<ui::TShape*> frames = {}) {
-        BindFlag(box, field, std::vector<ui::TShape*>(frames));
+        BindFlag(box, FlagField(field), std::vector<ui::TShape*>(frames));
     }
     // The same with the frames in a vector (a form that binds its boxes from
     // a table).
     void BindFlag(ui::TCheckBox* box, u8 X_CONFIG::*field, std::vector<ui::TShape*> frames) {
-        m_Flags.push_back(TFlagBinding{box, field, std::move(frames)});
+        BindFlag(box, FlagField(field), std::move(frames));
+    }
+    void BindFlag(ui::TCheckBox* box, TFlagField field, std::initializer_list<ui::TShape*> frames = {}) {
+        BindFlag(box, std::move(field), std::vector<ui::TShape*>(frames));
+    }
+    void BindFlag(ui::TCheckBox* box, TFlagField field, std::vector<ui::TShape*> frames) {
+        m_Flags.push_back(TFlagBinding{box, std::move(field), std::move(frames)});
         box->OnClick = ui::Method(this, &TBoardForm::CheckBoxClick);
     }
+    // The project name's field, where the record has no szProjectName of its
+    // own (it lies in the sub-record shown).
+    void BindProjectName(TPrefixField field) { m_ProjectName = std::move(field); }
 
     // An option combo on a record field; returns its id (the order of
     // binding, from 0). itemFrames[k]: the frames shown while item k is.
@@ -934,8 +950,9 @@ protected:
 
     // A memory module attached while its flag byte is set, at this place of
     // the attach order.
-    void BindModule(u8 X_CONFIG::*flag, TModuleAttach module) {
-        m_Modules.push_back(TModuleBinding{flag, std::move(module)});
+    void BindModule(u8 X_CONFIG::*flag, TModuleAttach module) { BindModule(FlagField(flag), std::move(module)); }
+    void BindModule(TFlagField flag, TModuleAttach module) {
+        m_Modules.push_back(TModuleBinding{std::move(flag), std::move(module)});
         m_AttachOrder.push_back({TStep::Module, m_Modules.size() - 1});
     }
 
@@ -947,6 +964,9 @@ protected:
     }
 
     // Field accessors for the bindings.
+    static TFlagField FlagField(u8 X_CONFIG::*field) {
+        return [field](X_CONFIG& c) -> u8& { return c.*field; };
+    }
     template <class T, size_t N>
     static TCardField CardField(T (X_CONFIG::*array)[N], int index) {
         return OptionField(array, index);
@@ -980,6 +1000,7 @@ protected:
     // The family's construction steps; the board form calls it last in its
     // constructor, once its controls are made and bound.
     void InitBoardForm() {
+        QASSERT(m_ProjectName);  // a record without szProjectName binds its own
         OnClose = ui::Method(this, &TBoardForm::FormClose);
         if (ButtonSave) ButtonSave->OnClick = ui::Method(this, &TBoardForm::ButtonSaveClick);
         if (ButtonLoad) ButtonLoad->OnClick = ui::Method(this, &TBoardForm::ButtonLoadClick);
@@ -1054,7 +1075,7 @@ protected:
             }
             if (step.Kind == TStep::Module) {
                 const TModuleBinding& m = m_Modules[step.Index];
-                if (Config.*m.Flag == 0) continue;
+                if (m.Flag(record) == 0) continue;
                 if (!AttachModule(board, m.Module)) return false;
                 continue;
             }
@@ -1227,7 +1248,7 @@ protected:
 private:
     struct TFlagBinding {
         ui::TCheckBox* Box;
-        u8 X_CONFIG::*Field;
+        TFlagField Field;
         std::vector<ui::TShape*> Frames;
     };
     struct TOptionBinding {
@@ -1255,7 +1276,7 @@ private:
         TPrefixField Field;
     };
     struct TModuleBinding {
-        u8 X_CONFIG::*Flag;
+        TFlagField Flag;
         TModuleAttach Module;
     };
     struct TCardList {
@@ -1353,6 +1374,7 @@ private:
     }
 
     std::vector<TFlagBinding> m_Flags;
+    TPrefixField m_ProjectName;  // the project name's field
     std::vector<TOptionBinding> m_OptionBindings;
     std::vector<TOptionPrefix> m_OptionPrefixes;
     std::vector<TConnectorBinding> m_Connectors;

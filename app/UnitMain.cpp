@@ -10,6 +10,10 @@
 #include "boards/cyclone_v/UI_DUNMOTH.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
 #include "boards/cyclone_v/UI_GRISTANE.h"
+#include "boards/stratix_iv/UI_KORVANE.h"
+#include "boards/stratix_iv/UI_MORVATH.h"
+#include "boards/stratix_iv/UI_NELLOX_X1.h"
+#include "boards/stratix_iv/UI_NELLOX_X2.h"
 #include "boards/stratix_v/UI_HOLLENT.h"
 #include "boards/stratix_v/UI_TAMBLIN.h"
 #include "boards/stratix_v/UI_TUSVOR.h"
@@ -38,9 +42,9 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_HAVRIN, nullptr},
     {MAINBOARD_JOSTEL, nullptr},
     {MAINBOARD_LUMBRID, [](TFormMain& m) -> ui::TForm* { return m.m_pFormLumbrid = new TFormLumbrid(&m); }},
-    {MAINBOARD_MORVATH, nullptr},
-    {MAINBOARD_NELLOX_X2, nullptr},
-    {MAINBOARD_NELLOX_X1, nullptr},
+    {MAINBOARD_MORVATH, [](TFormMain& m) -> ui::TForm* { return m.m_pFormMorvath = new TFormMorvath(&m); }},
+    {MAINBOARD_NELLOX_X2, [](TFormMain& m) -> ui::TForm* { return m.m_pFormNellox_X2 = new TFormNellox_X2(&m); }},
+    {MAINBOARD_NELLOX_X1, [](TFormMain& m) -> ui::TForm* { return m.m_pFormNellox_X1 = new TFormNellox_X1(&m); }},
     {MAINBOARD_ORRIMET, nullptr},
     {MAINBOARD_ROVANY, [](TFormMain& m) -> ui::TForm* { return m.m_pFormRovany = new TFormRovany(&m); }},
     {MAINBOARD_TAVREL, nullptr},
@@ -63,7 +67,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_GRISTANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormGristane = new TFormGristane(&m); }},
     {MAINBOARD_HOLLENT, [](TFormMain& m) -> ui::TForm* { return m.m_pFormHollent = new TFormHollent(&m); }},
     {MAINBOARD_PASHTEL, nullptr},
-    {MAINBOARD_KORVANE, nullptr},
+    {MAINBOARD_KORVANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormKorvane = new TFormKorvane(&m); }},
     {MAINBOARD_SORVINT, nullptr},
 };
 

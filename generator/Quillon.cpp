@@ -7,6 +7,7 @@
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "generator/FileGenerator.h"
 #include "model/MainBoard.h"

@@ -83,8 +83,11 @@ std::string TMainBoard::GetQsfExtraAssignments() const {
         break;
     case MAINBOARD_NELLOX_X1:
         text += "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"2.5 V\"\r\n";
-        text += "set_location_assignment PIN_AF25 -to termination_blk0~_rup_pad\r\n";
-        text += "set_location_assignment PIN_AG25 -to termination_blk0~_rdn_pad\r\n";
+        // The calibration pins of the on-chip termination. While the first
+        // DDR2 socket is used its own RUP/RDN pins stand there; one
+        // location keeps one signal.
+        if (!used("AF25")) text += "set_location_assignment PIN_AF25 -to termination_blk0~_rup_pad\r\n";
+        if (!used("AG25")) text += "set_location_assignment PIN_AG25 -to termination_blk0~_rdn_pad\r\n";
         break;
     case MAINBOARD_ORRIMET:
         text += "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"1.5 V\"\r\n";

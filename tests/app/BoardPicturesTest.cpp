@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AppTestSupport.h"
+#include "app/BoardForm.h"
 #include "ui/Picture.h"
 
 using namespace app_test;
@@ -65,6 +66,11 @@ TEST_F(AppTest, EveryFrameOfEveryBoardFormLiesOnAPartOfItsPicture) {
         ui::TForm* form = main->BoardForm();
         ASSERT_NE(form, nullptr) << int(id);
         SCOPED_TRACE(form->Name());
+        // Every board form shows its board (a form may have no frames).
+        auto* board = dynamic_cast<TBoardFormBase*>(form);
+        ASSERT_NE(board, nullptr);
+        ASSERT_NE(board->ImageBoard, nullptr);
+        EXPECT_FALSE(board->ImageBoard->Picture().Empty());
         std::vector<const ui::TShape*> shapes;
         CollectShapes(*form, shapes);
         // A placeholder form without controls has no picture to check.

@@ -89,6 +89,17 @@ inline void VerilogLints(const std::string& folder, const std::string& name) {
     RunIn(folder, "rm -f waivers.vlt", nullptr);
 }
 
+// The locations the board-specific lines of the settings file assign (pads
+// that are not pins of the board's connectors).
+inline int ExtraLocationCount(const TMainBoard& board) {
+    const std::string extra = board.GetQsfExtraAssignments();
+    int count = 0;
+    for (size_t at = extra.find("set_location_assignment"); at != std::string::npos;
+         at = extra.find("set_location_assignment", at + 1))
+        ++count;
+    return count;
+}
+
 // The settings and timing files run under the stand-in commands: every
 // command and option is one these files may use, no location is assigned
 // twice, every located pin has a standard, delays use created clocks; and the
@@ -97,8 +108,9 @@ inline void VerilogLints(const std::string& folder, const std::string& name) {
 // several active pins ask for is assigned once (to the first of them), so the
 // locations counted are the distinct ones, without regard to case.
 // What the stand-ins report for a board's project: the locations the
-// settings assign (each once), the pins with a standard, and the clocks the
-// timing file creates (boardClocks: those besides the pins').
+// settings assign (each once, and the pads the board's own lines place), the
+// pins with a standard, and the clocks the timing file creates (boardClocks:
+// those besides the pins').
 inline std::string ExpectedStubReport(const TMainBoard& board, const std::string& name, int boardClocks) {
     int written = 0, clocks = boardClocks;
     std::set<std::string> locations;  // lower case
@@ -112,8 +124,9 @@ inline std::string ExpectedStubReport(const TMainBoard& board, const std::string
             if (pin->IsClock() == 1 && (!pin->ClockPeriodText().empty() || pin->ClockPeriod() != 0)) ++clocks;
         }
     }
-    return platform::Format("locations=%d standards=%d clocks=%d sdc_file=%s.sdc", static_cast<int>(locations.size()),
-                            written, clocks, name.c_str());
+    return platform::Format("locations=%d standards=%d clocks=%d sdc_file=%s.sdc",
+                            static_cast<int>(locations.size()) + ExtraLocationCount(board), written, clocks,
+                            name.c_str());
 }
 
 inline void SettingsAndTimingRun(const TMainBoard& board, const std::string& folder, const std::string& name,

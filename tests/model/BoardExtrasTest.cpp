@@ -80,6 +80,12 @@ TEST(QsfExtra, LocationDependentLines) {
              "set_global_assignment -name ENABLE_CONFIGURATION_PINS OFF\r\n"
              "set_global_assignment -name ENABLE_BOOT_SEL_PIN OFF\r\n\r\n"},
         {"Dunmoth without config pins", MAINBOARD_DUNMOTH, {"E8"}, ""},
+        // A board pin on a termination pin takes the place of its line.
+        {"Nellox_X1 with its DDR2 calibration pins", MAINBOARD_NELLOX_X1, {"AF25", "ag25"},
+         "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"2.5 V\"\r\n"},
+        {"Nellox_X1 with AG25 only", MAINBOARD_NELLOX_X1, {"AG25"},
+         "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"2.5 V\"\r\n"
+         "set_location_assignment PIN_AF25 -to termination_blk0~_rup_pad\r\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(BoardWithPins(c.Id, c.Used)->GetQsfExtraAssignments(), c.Text) << c.What;
 }
