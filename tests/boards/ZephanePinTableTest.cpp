@@ -274,13 +274,22 @@ TEST(ZephanePinTable, FullProjectsPassTheOutsideTools) {
     project.CheckVerilogAndReport();
 }
 
-// WAITS FOR THE GENERATOR'S ONE-LOCATION RULE (re-enable when it is on main):
-// until then the settings file assigns V2 and AC4 twice with the SATA card,
-// which uses positions 18 and 20 and 25 and 27, and the command stubs refuse it.
-TEST(ZephanePinTable, DISABLED_SettingsWithRepeatedLocationsRunUnderTheCommandStubs) {
+// The SATA card uses positions 18 and 20 and 25 and 27: V2 and AC4 are
+// assigned once, to the pins of 18 and 25, and the others keep their standard.
+TEST(ZephanePinTable, RepeatedLocationsAreAssignedOnce) {
     TMainBoard board;
     ASSERT_NE(FullBoard(board, DAUGHTER_GPIO_DEFAULT, DAUGHTER_SATA), nullptr);
     Project project(board, "Zephane_SATA");
     ASSERT_TRUE(project.Ok());
     project.CheckSettingsAndTiming(board, 0);
+    const std::string qsf = test_support::ReadFile(project.File(".qsf"));
+    EXPECT_NE(qsf.find("set_location_assignment PIN_V2 -to HSMC_SATA_HSM_RX_P[3]\r\n"), std::string::npos);
+    EXPECT_NE(qsf.find("set_location_assignment PIN_AC4 -to HSMC_SATA_HSM_TX_P[1]\r\n"), std::string::npos);
+    for (const char* unplaced : {"HSMC_SATA_HSM_RX_N[3]", "HSMC_SATA_HSM_TX_N[1]"}) {
+        const std::string to = std::string("-to ") + unplaced + "\r\n";
+        const size_t line = qsf.find(to);
+        ASSERT_NE(line, std::string::npos) << unplaced;
+        EXPECT_EQ(qsf.find(to, line + 1), std::string::npos) << unplaced;  // one line: its standard
+        EXPECT_EQ(qsf.rfind("set_instance_assignment -name IO_STANDARD", line), qsf.rfind("\n", line) + 1);
+    }
 }
