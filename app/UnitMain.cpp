@@ -1,7 +1,11 @@
 #include "app/UnitMain.h"
 
 #include "app/UI_Selector.h"
+#include "boards/cyclone_v/UI_CORVALE.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/cyclone_v/UI_ELVERIN_HDMI.h"
+#include "boards/cyclone_v/UI_YARLOCK.h"
+#include "boards/cyclone_v/UI_ZEPHANE.h"
 #include "model/MainBoard.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
@@ -37,13 +41,14 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_ULVARAN, nullptr},
     {MAINBOARD_ULVARAN2, nullptr},
     {MAINBOARD_VESSAMOR, nullptr},
-    {MAINBOARD_YARLOCK, nullptr},
-    {MAINBOARD_ZEPHANE, nullptr},
+    {MAINBOARD_YARLOCK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormYarlock = new TFormYarlock(&m); }},
+    {MAINBOARD_ZEPHANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormZephane = new TFormZephane(&m); }},
     {MAINBOARD_ABRISK, nullptr},
     {MAINBOARD_BELVARN, nullptr},
     {MAINBOARD_ELVERIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormElverin = new TFormElverin(&m); }},
-    {MAINBOARD_ELVERIN_HDMI, nullptr},
-    {MAINBOARD_CORVALE, nullptr},
+    {MAINBOARD_ELVERIN_HDMI,
+     [](TFormMain& m) -> ui::TForm* { return m.m_pFormElverin_HDMI = new TFormElverin_HDMI(&m); }},
+    {MAINBOARD_CORVALE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormCorvale = new TFormCorvale(&m); }},
     {MAINBOARD_DUNMOTH, nullptr},
     {MAINBOARD_TAMBLIN, nullptr},
     {MAINBOARD_GRISTANE, nullptr},
