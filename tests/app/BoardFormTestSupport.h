@@ -19,12 +19,20 @@ struct TStubCounts {
 };
 
 // The project of a .qpf path through the outside tools; the stubs' counts.
-inline TStubCounts ProjectPassesTheOutsideTools(const std::string& qpf) {
+// Without everyTool the slower checkers (the linter, tidy) are left out: for
+// the many projects of a batch, which the same Generate writes.
+inline TStubCounts ProjectPassesTheOutsideTools(const std::string& qpf, bool everyTool = true) {
     const std::string folder = platform::ExtractFilePath(qpf);
     const std::string name = platform::ChangeFileExt(platform::ExtractFileName(qpf), "");
     if (test_support::HaveTool("iverilog")) tool_check::VerilogCompiles(folder, name);
-    if (test_support::HaveTool("verilator")) tool_check::VerilogLints(folder, name);
-    tool_check::ReportIsWellFormed(folder + name + ".htm");
+    if (everyTool && test_support::HaveTool("verilator")) tool_check::VerilogLints(folder, name);
+    if (everyTool) {
+        tool_check::ReportIsWellFormed(folder + name + ".htm");
+    } else if (test_support::HaveTool("xmllint")) {
+        std::string out;
+        EXPECT_EQ(test_support::RunCommand("xmllint --html --noout '" + folder + name + ".htm'", &out), 0) << out;
+        EXPECT_EQ(out, "") << name;
+    }
     TStubCounts counts;
     if (!test_support::HaveTool("tclsh")) return counts;
     std::string out;
