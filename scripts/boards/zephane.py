@@ -5,7 +5,7 @@
 # the form's panel coordinates (the picture stands at (5, 40) of the panel).
 BOARD = {
     "resource": "Zephane_BITMAP",
-    "size": (390, 317),
+    "size": (400, 317),
     "family": "c5",
     "origin": (5, 40),
     "title": "Zephane",
