@@ -23,7 +23,9 @@ TFormCorvale::TFormCorvale(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Corvale V1.0.0");
     SetClientSize(793, 536);
 
-    CreateTopBar({10, 7, 103, 50}, {120, 11, 93, 46}, {224, 16, 185, 35});
+    // Our logos at their own size: the maker's pill begins 40 pixels into its
+    // picture, so the two pictures overlap where both are clear.
+    CreateTopBar({4, 6, 160, 44}, {120, 6, 160, 44}, {286, 12, 140, 35});
 
     // The board picture and its frames (rectangles inside Panel1).
     CreatePanel({8, 64, 409, 360}, "Corvale FPGA Board", "Corvale_BITMAP", 4, 38);

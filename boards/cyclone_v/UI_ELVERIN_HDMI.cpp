@@ -24,7 +24,9 @@ TFormElverin_HDMI::TFormElverin_HDMI(ui::TComponent* owner)
     SetCaption("Elverin-HDMI V1.0.0");
     SetClientSize(789, 520);
 
-    CreateTopBar({10, 7, 103, 50}, {120, 11, 93, 46}, {224, 22, 185, 35});
+    // Our logos at their own size: the maker's pill begins 40 pixels into its
+    // picture, so the two pictures overlap where both are clear.
+    CreateTopBar({4, 6, 160, 44}, {120, 6, 160, 44}, {286, 12, 140, 35});
 
     // The board picture and its frames (rectangles inside Panel1).
     CreatePanel({8, 64, 417, 345}, "Elverin-HDMI FPGA Board", "Elverin_HDMI_BITMAP", 8, 48);

@@ -26,7 +26,7 @@ TFormYarlock::TFormYarlock(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Cylone V Yarlock V1.0.1");
     SetClientSize(794, 485);
 
-    CreateTopBar({8, 8, 0, 0}, {10, 8, 93, 46}, {120, 14, 185, 35});
+    CreateTopBar({8, 8, 0, 0}, {-32, 8, 160, 44}, {224, 14, 185, 35});
     ImageAltera->SetVisible(false);  // the board's form carries the maker's logo only
 
     // The board picture and its frames (rectangles inside the board panel).

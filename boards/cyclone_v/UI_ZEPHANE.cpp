@@ -30,7 +30,9 @@ TFormZephane::TFormZephane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Varvel Zephane V1.0.1");
     SetClientSize(796, 529);
 
-    CreateTopBar({10, 23, 103, 22}, {120, 11, 93, 46}, {224, 14, 185, 35});
+    // Our logos at their own size: the maker's pill begins 40 pixels into its
+    // picture, so the two pictures overlap where both are clear.
+    CreateTopBar({4, 6, 160, 44}, {120, 6, 160, 44}, {286, 12, 140, 35});
 
     // The board picture with its frames, the free displays and the
     // dip-switch note (rectangles inside the board panel).
