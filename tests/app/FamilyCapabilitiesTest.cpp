@@ -503,6 +503,19 @@ TEST_F(FamilyCapabilities, TheBoardsStepsRunInsideTheFamilyHandlers) {
     EXPECT_TRUE(f.kvirA.Picture->Visible());
 }
 
+TEST_F(FamilyCapabilities, TheBoundControlsAreListedForToolsThatWalkEveryChoice) {
+    TFormFixture& f = Make();
+    const TBoardFormBase::TBoundControls c = f.BoundControls();
+    EXPECT_EQ(c.Flags, (std::vector<ui::TCheckBox*>{f.CheckBoxLED, f.CheckBoxDDR2, f.CheckBoxKvirMode, f.CheckBoxSata,
+                                                    f.CheckBoxExtPLL}));
+    EXPECT_EQ(c.Options, (std::vector<ui::TComboBox*>{f.ComboBoxHsmcVol, f.ComboBoxPLL_0, f.ComboBoxPLL_1,
+                                                      f.ComboBoxOsc}));
+    ASSERT_EQ(c.Connectors.size(), 5u);
+    EXPECT_EQ(c.Connectors[0], std::make_pair(f.hsmc.Combo, f.hsmc.Prefix));
+    EXPECT_EQ(c.Connectors[4], std::make_pair(f.gpio1.Combo, f.gpio1.Prefix));
+    EXPECT_EQ(c.ConnectorSelectors, (std::vector<int>{0, -1, -1, -1, -1}));  // the voltage chooses HSMC's list
+}
+
 TEST_F(FamilyCapabilities, BatchGenerationOverTheCardLists) {
     TFormFixture& f = Make();
     f.SetBatchForTest({{{f.kvirA.Combo}, 1, "Fixture_KVIR_%s"}, {{f.hsmc.Combo}, 0, "Fixture_HSMC_%s", {}, true}});
