@@ -1,9 +1,13 @@
 #include "app/UnitMain.h"
 
 #include "app/UI_Selector.h"
+#include "boards/cyclone_v/UI_ABRISK.h"
+#include "boards/cyclone_v/UI_BELVARN.h"
 #include "boards/cyclone_v/UI_CORVALE.h"
+#include "boards/cyclone_v/UI_DUNMOTH.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
 #include "boards/cyclone_v/UI_ELVERIN_HDMI.h"
+#include "boards/cyclone_v/UI_GRISTANE.h"
 #include "boards/cyclone_v/UI_YARLOCK.h"
 #include "boards/cyclone_v/UI_ZEPHANE.h"
 #include "model/MainBoard.h"
@@ -43,15 +47,15 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_VESSAMOR, nullptr},
     {MAINBOARD_YARLOCK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormYarlock = new TFormYarlock(&m); }},
     {MAINBOARD_ZEPHANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormZephane = new TFormZephane(&m); }},
-    {MAINBOARD_ABRISK, nullptr},
-    {MAINBOARD_BELVARN, nullptr},
+    {MAINBOARD_ABRISK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormAbrisk = new TFormAbrisk(&m); }},
+    {MAINBOARD_BELVARN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormBelvarn = new TFormBelvarn(&m); }},
     {MAINBOARD_ELVERIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormElverin = new TFormElverin(&m); }},
     {MAINBOARD_ELVERIN_HDMI,
      [](TFormMain& m) -> ui::TForm* { return m.m_pFormElverin_HDMI = new TFormElverin_HDMI(&m); }},
     {MAINBOARD_CORVALE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormCorvale = new TFormCorvale(&m); }},
-    {MAINBOARD_DUNMOTH, nullptr},
+    {MAINBOARD_DUNMOTH, [](TFormMain& m) -> ui::TForm* { return m.m_pFormDunmoth = new TFormDunmoth(&m); }},
     {MAINBOARD_TAMBLIN, nullptr},
-    {MAINBOARD_GRISTANE, nullptr},
+    {MAINBOARD_GRISTANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormGristane = new TFormGristane(&m); }},
     {MAINBOARD_HOLLENT, nullptr},
     {MAINBOARD_PASHTEL, nullptr},
     {MAINBOARD_KORVANE, nullptr},

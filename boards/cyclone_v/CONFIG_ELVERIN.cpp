@@ -34,7 +34,7 @@ bool CONFIG_ELVERIN(TMainBoard* board, const ELVERIN_CONFIG& Config) {
     if (Config.bADC) board->AddConnector(NewPinGroup("ADC", kElverinAdc));
     if (Config.bArduino) board->AddConnector(NewPinGroup("ARDUINO", kElverinArduino));
     if (Config.bOSC) board->AddConnector(NewPinGroup("CLOCK", kElverinClock));
-    if (Config.bHPS) board->AddConnector(NewPinGroup("HPS", kElverinHps));
+    if (Config.bHPS) board->AddConnector(NewElverinHpsGroup());
     if (Config.bButton) board->AddConnector(NewPinGroup("KEY", kElverinKey));
     if (Config.bLED) board->AddConnector(NewPinGroup("LED", kElverinLed));
     if (Config.bSwitch) board->AddConnector(NewPinGroup("SW", kElverinSw));

@@ -54,7 +54,7 @@ bool CONFIG_ELVERIN_HDMI(TMainBoard* board, const ELVERIN_HDMI_CONFIG& Config) {
     if (Config.bArduino) board->AddConnector(NewPinGroup("ARDUINO", kElverinArduino));
     if (Config.bOSC) board->AddConnector(NewPinGroup("CLOCK", kElverinClock));
     if (Config.bHdmiTx) board->AddConnector(NewPinGroup("HDMI", kHdmi));
-    if (Config.bHPS) board->AddConnector(NewPinGroup("HPS", kElverinHps));
+    if (Config.bHPS) board->AddConnector(NewElverinHpsGroup());
     if (Config.bButton) board->AddConnector(NewPinGroup("KEY", kElverinKey));
     if (Config.bLED) board->AddConnector(NewPinGroup("LED", kElverinLed));
     if (Config.bSwitch) board->AddConnector(NewPinGroup("SW", kElverinSw));
