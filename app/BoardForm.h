@@ -300,6 +300,10 @@ public:
     // The IP of the interfaces in `list` ("SATA//PCIe", "PCIe/SFP+") to add:
     // ip "Transceiver" or "PCI Express"; a blank line after it when asked.
     static std::string IpNotice(const std::string& list, const std::string& ip, bool blankLineAfter);
+    // The warning after a generation whose I/O bank voltages left their
+    // defaults: the GPIO header's bank (shunt JP6), the HSMC port's bank
+    // (JP7) or both; empty when neither did. Shown with ShowWarning.
+    static std::string BankVoltageNotice(bool gpioChanged, bool hsmcChanged);
     // The names whose condition holds, in order, joined by the separator.
     static std::string JoinPresent(std::initializer_list<std::pair<bool, const char*>> names,
                                    const std::string& separator);
@@ -321,6 +325,9 @@ public:
     // The board model the controls describe, with its cards attached; null
     // when the pin table refuses the record or a card cannot be attached.
     virtual std::unique_ptr<TMainBoard> BuildBoard() = 0;
+    // Checks the controls as Save Setting and Generate do (an error box when
+    // it refuses).
+    virtual bool Validate() = 0;
     // Builds the board from the controls and writes the project (no box of
     // the Generate button's road).
     virtual bool Generate(const std::string& qpfPath) = 0;
@@ -519,7 +526,7 @@ public:
 
     // Checks the controls before Save Setting and Generate; shows its own
     // error box when it refuses.
-    virtual bool Validate() {
+    bool Validate() override {
         std::string message = ProjectNameProblem(EditProjectName->Text());
         bool ok = false;
         if (!message.empty())

@@ -1,6 +1,10 @@
 #include "app/UnitMain.h"
 
 #include "app/UI_Selector.h"
+#include "boards/cyclone_iv/UI_FENWYR.h"
+#include "boards/cyclone_iv/UI_LUMBRID.h"
+#include "boards/cyclone_iv/UI_ROVANY.h"
+#include "boards/cyclone_iv/UI_WENDRIP.h"
 #include "boards/cyclone_v/UI_ABRISK.h"
 #include "boards/cyclone_v/UI_BELVARN.h"
 #include "boards/cyclone_v/UI_CORVALE.h"
@@ -31,16 +35,16 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_DRUMAK, nullptr},
     {MAINBOARD_HAVRIN, nullptr},
     {MAINBOARD_JOSTEL, nullptr},
-    {MAINBOARD_LUMBRID, nullptr},
+    {MAINBOARD_LUMBRID, [](TFormMain& m) -> ui::TForm* { return m.m_pFormLumbrid = new TFormLumbrid(&m); }},
     {MAINBOARD_MORVATH, nullptr},
     {MAINBOARD_NELLOX_X2, nullptr},
     {MAINBOARD_NELLOX_X1, nullptr},
     {MAINBOARD_ORRIMET, nullptr},
-    {MAINBOARD_ROVANY, nullptr},
+    {MAINBOARD_ROVANY, [](TFormMain& m) -> ui::TForm* { return m.m_pFormRovany = new TFormRovany(&m); }},
     {MAINBOARD_TAVREL, nullptr},
     {MAINBOARD_STRELK, nullptr},
-    {MAINBOARD_FENWYR, nullptr},
-    {MAINBOARD_WENDRIP, nullptr},
+    {MAINBOARD_FENWYR, [](TFormMain& m) -> ui::TForm* { return m.m_pFormFenwyr = new TFormFenwyr(&m); }},
+    {MAINBOARD_WENDRIP, [](TFormMain& m) -> ui::TForm* { return m.m_pFormWendrip = new TFormWendrip(&m); }},
     {MAINBOARD_TUSVOR, nullptr},
     {MAINBOARD_ULVARAN, nullptr},
     {MAINBOARD_ULVARAN2, nullptr},

@@ -407,16 +407,37 @@ struct HOLLENT_CONFIG {
 #pragma pack(pop)
 
 static_assert(sizeof(WENDRIP_CONFIG) == 424);
+static_assert(offsetof(WENDRIP_CONFIG, nBoardType) == 1);
+static_assert(offsetof(WENDRIP_CONFIG, Reserved1) == 2);
+static_assert(offsetof(WENDRIP_CONFIG, Size) == 4);
 static_assert(offsetof(WENDRIP_CONFIG, szProjectName) == 8);
+static_assert(offsetof(WENDRIP_CONFIG, bOSC) == 136);
 static_assert(offsetof(WENDRIP_CONFIG, bLED) == 137);
+static_assert(offsetof(WENDRIP_CONFIG, bSeg7) == 138);
+static_assert(offsetof(WENDRIP_CONFIG, bButton) == 139);
+static_assert(offsetof(WENDRIP_CONFIG, bSwitch) == 140);
+static_assert(offsetof(WENDRIP_CONFIG, bEEPROM) == 141);
+static_assert(offsetof(WENDRIP_CONFIG, bSDCARD) == 142);
+static_assert(offsetof(WENDRIP_CONFIG, bVGA) == 143);
 static_assert(offsetof(WENDRIP_CONFIG, bLCD) == 144);
+static_assert(offsetof(WENDRIP_CONFIG, bSDRAM) == 145);
 static_assert(offsetof(WENDRIP_CONFIG, bFlash) == 146);
+static_assert(offsetof(WENDRIP_CONFIG, bRS232) == 147);
 static_assert(offsetof(WENDRIP_CONFIG, bAccelerometer) == 148);
+static_assert(offsetof(WENDRIP_CONFIG, bSSRAM) == 149);
+static_assert(offsetof(WENDRIP_CONFIG, bSma) == 150);
+static_assert(offsetof(WENDRIP_CONFIG, bIR) == 151);
+static_assert(offsetof(WENDRIP_CONFIG, bEthernet) == 152);
+static_assert(offsetof(WENDRIP_CONFIG, bTvDecode) == 153);
+static_assert(offsetof(WENDRIP_CONFIG, bPCIeHardIP) == 154);
 static_assert(offsetof(WENDRIP_CONFIG, bPCIeSoftIP) == 155);
+static_assert(offsetof(WENDRIP_CONFIG, nGpioDaughterId) == 156);
 static_assert(offsetof(WENDRIP_CONFIG, szGpioPrefixName) == 157);
+static_assert(offsetof(WENDRIP_CONFIG, Reserved2) == 285);
 static_assert(offsetof(WENDRIP_CONFIG, Reserved3) == 288);
 static_assert(offsetof(WENDRIP_CONFIG, nHSMCDaughterId) == 292);
 static_assert(offsetof(WENDRIP_CONFIG, szHSMCPrefixName) == 293);
+static_assert(offsetof(WENDRIP_CONFIG, Reserved4) == 421);
 
 static_assert(sizeof(NELLOX_X1_CONFIG) == 684);
 static_assert(offsetof(NELLOX_X1_CONFIG, bMax2) == 158);

@@ -1,14 +1,12 @@
-// Helpers of the pin-table tests: reading a filled board back (group names,
-// slot counts, pins by name, repeated locations), putting real cards on its
-// master connectors, and generating its whole project through the outside
-// tools.
+// Helpers of the board pin-table tests: the groups of a filled board, spot
+// checks of single pins, a card attached the way a board form attaches it,
+// and a whole generated project under the outside tools.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +17,7 @@
 #include "support/TestSupport.h"
 #include "tests/generator/ToolChecks.h"
 
-namespace board_test {
+namespace board_check {
 
 inline std::vector<std::string> GroupNames(const TMainBoard& b) {
     std::vector<std::string> names;
@@ -27,151 +25,124 @@ inline std::vector<std::string> GroupNames(const TMainBoard& b) {
     return names;
 }
 
-// Slots of every connector, empty ones included, in board order.
-inline std::vector<int> SlotCounts(const TMainBoard& b) {
+inline std::vector<int> PinCounts(const TMainBoard& b) {
     std::vector<int> counts;
     for (int i = 0; i < b.ConnectorCount(); ++i) counts.push_back(b.GetConnector(i)->PinCount());
     return counts;
 }
 
-inline const TConnector* FindGroup(const TMainBoard& b, const std::string& name) {
+inline const TConnector* Group(const TMainBoard& b, const std::string& name) {
     for (int i = 0; i < b.ConnectorCount(); ++i)
         if (b.GetConnector(i)->Name() == name) return b.GetConnector(i);
     return nullptr;
 }
 
-// The first pin of that name on the board; null when there is none.
-inline const TPin* FindPin(const TMainBoard& b, const std::string& name) {
-    for (int c = 0; c < b.ConnectorCount(); ++c) {
-        const TConnector* con = b.GetConnector(c);
-        for (int i = 0; i < con->PinCount(); ++i)
-            if (con->GetPin(i) && con->GetPin(i)->Name() == name) return con->GetPin(i);
-    }
-    return nullptr;
-}
-
-// One expected on-board pin; a clock when Period or Text is given.
+// One expected pin of a named group.
 struct Spot {
+    const char* Group;
     const char* Name;
     const char* Location;
     u8 Direction;
-    u8 Standard = IOSTD_3V3_LVTTL;
-    int Period = 0;
-    const char* Text = nullptr;
+    u8 Standard;
+    int ClockPeriod = 0;  // 0: not a clock
 };
 
-inline void ExpectSpots(const TMainBoard& b, std::initializer_list<Spot> spots) {
+inline void ExpectPins(const TMainBoard& b, std::initializer_list<Spot> spots) {
     for (const Spot& s : spots) {
-        SCOPED_TRACE(s.Name);
-        const TPin* pin = FindPin(b, s.Name);
-        ASSERT_NE(pin, nullptr);
-        EXPECT_EQ(pin->Location(), s.Location);
-        EXPECT_EQ(pin->Direction(), s.Direction);
-        EXPECT_EQ(pin->IoStandard(), s.Standard);
-        EXPECT_EQ(pin->Index(), -1);
-        const bool clock = s.Period != 0 || s.Text != nullptr;
-        EXPECT_EQ(pin->IsClock(), clock ? 1 : 0);
-        EXPECT_EQ(pin->ClockPeriod(), s.Period);
-        EXPECT_EQ(pin->ClockPeriodText(), s.Text ? s.Text : "");
-        EXPECT_TRUE(pin->BankName().empty());
+        SCOPED_TRACE(std::string(s.Group) + " / " + s.Name);
+        const TConnector* group = Group(b, s.Group);
+        ASSERT_NE(group, nullptr);
+        const TPin* found = nullptr;
+        for (int i = 0; i < group->PinCount() && !found; ++i)
+            if (group->GetPin(i) && group->GetPin(i)->Name() == s.Name) found = group->GetPin(i);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->Location(), s.Location);
+        EXPECT_EQ(found->Direction(), s.Direction);
+        EXPECT_EQ(found->IoStandard(), s.Standard);
+        EXPECT_EQ(found->Index(), -1);
+        EXPECT_EQ(found->IsClock(), s.ClockPeriod != 0 ? 1 : 0);
+        EXPECT_EQ(found->ClockPeriod(), s.ClockPeriod);
+        EXPECT_TRUE(found->ClockPeriodText().empty());
     }
 }
 
-// Every clock pin of the board by name, with its period or period text.
-inline std::map<std::string, std::string> Clocks(const TMainBoard& b) {
-    std::map<std::string, std::string> clocks;
-    for (int c = 0; c < b.ConnectorCount(); ++c) {
-        const TConnector* con = b.GetConnector(c);
-        for (int i = 0; i < con->PinCount(); ++i) {
-            const TPin* pin = con->GetPin(i);
-            if (pin && pin->IsClock())
-                clocks[pin->Name()] = pin->ClockPeriodText().empty() ? std::to_string(pin->ClockPeriod()) + " ns"
-                                                                     : pin->ClockPeriodText();
+// The names of the pins in one group, in slot order (empty slots left out).
+inline std::vector<std::string> PinNames(const TConnector* c) {
+    std::vector<std::string> names;
+    for (int i = 0; i < c->PinCount(); ++i)
+        if (c->GetPin(i)) names.push_back(c->GetPin(i)->Name());
+    return names;
+}
+
+// The locations that more than one active pin of the board carries.
+inline std::set<std::string> RepeatedLocations(const TMainBoard& b) {
+    std::map<std::string, int> seen;
+    for (int c = 0; c < b.ConnectorCount(); ++c)
+        for (int i = 0; i < b.GetConnector(c)->PinCount(); ++i) {
+            const TPin* pin = b.GetConnector(c)->GetPin(i);
+            if (pin && pin->IsActive() && !pin->Location().empty()) ++seen[pin->Location()];
         }
-    }
-    return clocks;
-}
-
-// The positions (from 1) of a master connector that hold a pin, with its
-// location, and those left empty.
-struct Positions {
-    std::vector<std::string> Locations;  // one per slot, "" for an empty slot
-    int Placeholders = 0;
-};
-inline Positions MasterPositions(const TConnector& c) {
-    Positions p;
-    for (int i = 0; i < c.PinCount(); ++i) {
-        const TPin* pin = c.GetPin(i);
-        p.Locations.push_back(pin ? pin->Location() : "");
-        if (pin && pin->Direction() == PIN_DIR_UNSPECIFIED && pin->IoStandard() == IOSTD_UNSPECIFIED &&
-            pin->Name().empty())
-            ++p.Placeholders;
-    }
-    return p;
-}
-
-// Locations that more than one active pin of the board holds, upper-cased,
-// in order.
-inline std::vector<std::string> RepeatedLocations(const TMainBoard& b) {
-    std::map<std::string, int> uses;
-    for (int c = 0; c < b.ConnectorCount(); ++c) {
-        const TConnector* con = b.GetConnector(c);
-        for (int i = 0; i < con->PinCount(); ++i) {
-            const TPin* pin = con->GetPin(i);
-            if (!pin || !pin->IsActive() || pin->Location().empty()) continue;
-            std::string loc = pin->Location();
-            std::transform(loc.begin(), loc.end(), loc.begin(), [](unsigned char ch) { return std::toupper(ch); });
-            ++uses[loc];
-        }
-    }
-    std::vector<std::string> repeated;
-    for (const auto& [loc, n] : uses)
-        if (n > 1) repeated.push_back(loc);
+    std::set<std::string> repeated;
+    for (const auto& [location, count] : seen)
+        if (count > 1) repeated.insert(location);
     return repeated;
 }
 
-// One real card onto a master connector, as the forms' attach steps do.
-inline bool Attach(TMainBoard& board, int slotId, int card, const char* prefix, u8 ioStandard = IOSTD_3V3_LVTTL,
-                   const char* customName = nullptr) {
-    TConnector* master = board.FindMasterConnector(slotId);
+// Loads a card and merges it into the master of the slot id; false when
+// there is no such master or the card is refused.
+inline bool Attach(TMainBoard& b, int masterId, int card, u8 ioStandard, const char* prefix) {
+    TConnector* master = b.FindMasterConnector(masterId);
     if (!master) return false;
     TDaughterBoard daughter;
-    daughter.LoadCard(card, board.GetBoardId(), 0, ioStandard, customName);
+    daughter.LoadCard(card, b.GetBoardId(), 0, ioStandard, "");
     return daughter.UpdateMasterConnector(master, prefix);
 }
 
-// Writes the board's project into a fresh folder; the generator shows no box.
-class Project {
+// A board's project generated into a fresh folder and read back.
+class GeneratedProject {
 public:
-    Project(const TMainBoard& board, const std::string& name) : m_Name(name) {
+    GeneratedProject(TMainBoard& board, const std::string& name) : m_Board(board), m_Name(name) {
         m_Folder = m_Dir / (name + "/");
         EXPECT_TRUE(platform::ForceDirectories(m_Folder));
         test_support::MessageRecorder boxes;
         TQuillon generator;
         m_Ok = generator.Generate(&board, File(".qpf"));
+        m_Unplaced = generator.UnplacedPins();
         EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().at(0);
     }
     bool Ok() const { return m_Ok; }
-    const std::string& Folder() const { return m_Folder; }
+    // The locations several pins asked for, as the generator reports them.
+    const std::vector<TUnplacedPin>& Unplaced() const { return m_Unplaced; }
     std::string File(const std::string& ext) const { return m_Folder + m_Name + ext; }
+    std::string Read(const std::string& ext) const { return test_support::ReadFile(File(ext)); }
 
-    // The Verilog compiler and linter on the top module, and the HTML checks.
-    void CheckVerilogAndReport() const {
-        if (test_support::HaveTool("iverilog")) tool_check::VerilogCompiles(m_Folder, m_Name);
-        if (test_support::HaveTool("verilator")) tool_check::VerilogLints(m_Folder, m_Name);
+    // The outside tools on every file.
+    void RunTools() const {
+        using test_support::HaveTool;
+        if (HaveTool("iverilog")) tool_check::VerilogCompiles(m_Folder, m_Name);
+        if (HaveTool("verilator")) tool_check::VerilogLints(m_Folder, m_Name);
+        if (HaveTool("tclsh")) tool_check::SettingsAndTimingRun(m_Board, m_Folder, m_Name, 0);
         tool_check::ReportIsWellFormed(File(".htm"));
-    }
-    // The settings and timing files under the command stubs (boardClocks: the
-    // clocks the timing file creates besides those of the pins).
-    void CheckSettingsAndTiming(const TMainBoard& board, int boardClocks) const {
-        if (test_support::HaveTool("tclsh")) tool_check::SettingsAndTimingRun(board, m_Folder, m_Name, boardClocks);
     }
 
 private:
     test_support::TempDir m_Dir;
+    TMainBoard& m_Board;
     std::string m_Name;
     std::string m_Folder;
     bool m_Ok = false;
+    std::vector<TUnplacedPin> m_Unplaced;
 };
 
-}  // namespace board_test
+// Runs a pin-table call that must refuse the record: false, no group, and no
+// internal check raised on the way.
+template <typename Fn>
+void ExpectRefused(Fn call) {
+    TMainBoard board;
+    bool result = true;
+    EXPECT_NO_THROW(result = call(board));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(board.ConnectorCount(), 0);
+}
+
+}  // namespace board_check

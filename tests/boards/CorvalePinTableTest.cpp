@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "boards/cyclone_v/CONFIG_CORVALE.h"
-#include "tests/boards/BoardTableChecks.h"
+#include "tests/boards/CycloneVTableChecks.h"
 
 using namespace board_test;
 

@@ -5,7 +5,7 @@
 
 #include "boards/cyclone_v/CONFIG_ELVERIN.h"
 #include "boards/cyclone_v/CONFIG_ELVERIN_HDMI.h"
-#include "tests/boards/BoardTableChecks.h"
+#include "tests/boards/CycloneVTableChecks.h"
 
 using namespace board_test;
 
