@@ -7,9 +7,13 @@
 #include "boards/cyclone_iv/UI_WENDRIP.h"
 #include "boards/cyclone_v/UI_ABRISK.h"
 #include "boards/cyclone_v/UI_BELVARN.h"
+#include "boards/cyclone_v/UI_CORVALE.h"
 #include "boards/cyclone_v/UI_DUNMOTH.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/cyclone_v/UI_ELVERIN_HDMI.h"
 #include "boards/cyclone_v/UI_GRISTANE.h"
+#include "boards/cyclone_v/UI_YARLOCK.h"
+#include "boards/cyclone_v/UI_ZEPHANE.h"
 #include "boards/stratix_iv/UI_KORVANE.h"
 #include "boards/stratix_iv/UI_MORVATH.h"
 #include "boards/stratix_iv/UI_NELLOX_X1.h"
@@ -55,13 +59,14 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_ULVARAN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormUlvaran = new TFormUlvaran(&m); }},
     {MAINBOARD_ULVARAN2, [](TFormMain& m) -> ui::TForm* { return m.m_pFormUlvaran2 = new TFormUlvaran2(&m); }},
     {MAINBOARD_VESSAMOR, [](TFormMain& m) -> ui::TForm* { return m.m_pFormVessamor = new TFormVessamor(&m); }},
-    {MAINBOARD_YARLOCK, nullptr},
-    {MAINBOARD_ZEPHANE, nullptr},
+    {MAINBOARD_YARLOCK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormYarlock = new TFormYarlock(&m); }},
+    {MAINBOARD_ZEPHANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormZephane = new TFormZephane(&m); }},
     {MAINBOARD_ABRISK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormAbrisk = new TFormAbrisk(&m); }},
     {MAINBOARD_BELVARN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormBelvarn = new TFormBelvarn(&m); }},
     {MAINBOARD_ELVERIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormElverin = new TFormElverin(&m); }},
-    {MAINBOARD_ELVERIN_HDMI, nullptr},
-    {MAINBOARD_CORVALE, nullptr},
+    {MAINBOARD_ELVERIN_HDMI,
+     [](TFormMain& m) -> ui::TForm* { return m.m_pFormElverin_HDMI = new TFormElverin_HDMI(&m); }},
+    {MAINBOARD_CORVALE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormCorvale = new TFormCorvale(&m); }},
     {MAINBOARD_DUNMOTH, [](TFormMain& m) -> ui::TForm* { return m.m_pFormDunmoth = new TFormDunmoth(&m); }},
     {MAINBOARD_TAMBLIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormTamblin = new TFormTamblin(&m); }},
     {MAINBOARD_GRISTANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormGristane = new TFormGristane(&m); }},

@@ -633,6 +633,18 @@ static_assert(offsetof(CORVALE_CONFIG, bVGA) == 140);
 static_assert(offsetof(CORVALE_CONFIG, bSdCard) == 144);
 static_assert(offsetof(CORVALE_CONFIG, nGpioDaughterId) == 145);
 static_assert(offsetof(CORVALE_CONFIG, szGpioPrefixName) == 147);
+static_assert(offsetof(CORVALE_CONFIG, Reserved1) == 1);
+static_assert(offsetof(CORVALE_CONFIG, Size) == 4);
+static_assert(offsetof(CORVALE_CONFIG, szProjectName) == 8);
+static_assert(offsetof(CORVALE_CONFIG, bOSC) == 136);
+static_assert(offsetof(CORVALE_CONFIG, bLED) == 137);
+static_assert(offsetof(CORVALE_CONFIG, bButton) == 138);
+static_assert(offsetof(CORVALE_CONFIG, bSwitch) == 139);
+static_assert(offsetof(CORVALE_CONFIG, bSDRAM) == 141);
+static_assert(offsetof(CORVALE_CONFIG, bSeg7) == 142);
+static_assert(offsetof(CORVALE_CONFIG, bPS2) == 143);
+static_assert(offsetof(CORVALE_CONFIG, szGpioPrefixName) + 128 == 275);
+static_assert(offsetof(CORVALE_CONFIG, Reserved2) == 403);
 
 static_assert(sizeof(TAMBLIN_CONFIG) == 188);
 static_assert(offsetof(TAMBLIN_CONFIG, BoardId) == 0);

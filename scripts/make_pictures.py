@@ -17,6 +17,10 @@ scripts/boards/ (any name.py) defining BOARD, a dict with
   "title_at": (left, top, width, height) of that name plate, panel coordinates (optional),
   "parts":    a list of (frame, kind, (left, top, width, height), label) or
               with a fifth item, a dict of options (count=, vertical=True, ...).
+A module may also define PICTURES, a list of further pictures its form shows
+beside the board (dicts of "resource", "size" and "parts", each part a
+(kind, (left, top, width, height), label) with an optional options dict, in
+the picture's own coordinates, drawn on a clear background).
 Part rectangles are in the form's panel coordinates, the numbers the form
 gives the highlight frame named `frame` (None for a part without a frame),
 so that every frame lies on the part it names: the part is drawn wholly
@@ -820,20 +824,40 @@ def described_board(desc):
     return desc["resource"], p
 
 
-def board_descriptions():
-    descs = []
+def extra_picture(desc):
+    """A further picture of a board's form (a module's PICTURES)."""
+    w, h = desc["size"]
+    p = Pic(w, h)
+    p.add(f"# {desc['resource']}: drawn from scripts/boards/ by scripts/make_pictures.py")
+    for part in desc["parts"]:
+        kind, (x, y, pw, ph), label = part[:3]
+        opts = part[3] if len(part) > 3 else {}
+        if x < 0 or y < 0 or x + pw > w or y + ph > h:
+            raise SystemExit(f"{desc['resource']}: part {kind} at {(x, y, pw, ph)} leaves the picture")
+        PART_KINDS[kind](p, x, y, pw, ph, label, opts)
+    return desc["resource"], p
+
+
+def board_modules():
+    modules = []
     for path in sorted(glob.glob(os.path.join(ROOT, "scripts", "boards", "*.py"))):
         spec = importlib.util.spec_from_file_location("board_" + os.path.basename(path)[:-3], path)
         module = importlib.util.module_from_spec(spec)
         spec.loader.exec_module(module)
-        descs.append(module.BOARD)
-    return descs
+        modules.append(module)
+    return modules
+
+
+def board_descriptions():
+    return [m.BOARD for m in board_modules()]
 
 
 def boards():
-    described = {d["resource"]: described_board(d) for d in board_descriptions()}
+    modules = board_modules()
+    described = {m.BOARD["resource"]: described_board(m.BOARD) for m in modules}
     out = [described.pop(b[0]) if b[0] in described else board(*b) for b in BOARDS]
-    return out + list(described.values())
+    extras = [extra_picture(d) for m in modules for d in getattr(m, "PICTURES", [])]
+    return out + list(described.values()) + extras
 
 
 # ---------------------------------------------------------------------------
