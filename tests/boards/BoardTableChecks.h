@@ -102,6 +102,23 @@ inline std::map<std::string, int> Clocks(const TMainBoard& b) {
     return clocks;
 }
 
+// Positions written as runs, "1-3, 8, 11-12": 1, 2, 3, 8, 11, 12.
+inline std::vector<int> Positions(const std::string& runs) {
+    std::vector<int> positions;
+    size_t i = 0;
+    while (i < runs.size()) {
+        size_t end = runs.find(',', i);
+        if (end == std::string::npos) end = runs.size();
+        const std::string run = runs.substr(i, end - i);
+        const size_t dash = run.find('-');
+        const int first = std::stoi(run);
+        const int last = dash == std::string::npos ? first : std::stoi(run.substr(dash + 1));
+        for (int p = first; p <= last; ++p) positions.push_back(p);
+        i = end + 1;
+    }
+    return positions;
+}
+
 // A master connector: its identity, its positions with a placeholder, and a
 // few positions with their locations (position 1 is slot 0).
 struct Master {
