@@ -1,6 +1,12 @@
 #include "app/UnitMain.h"
 
 #include "app/UI_Selector.h"
+#include "boards/cyclone_iv/UI_DRUMAK.h"
+#include "boards/cyclone_iv/UI_HAVRIN.h"
+#include "boards/cyclone_iv/UI_JOSTEL.h"
+#include "boards/cyclone_iv/UI_PASHTEL.h"
+#include "boards/cyclone_iv/UI_QUENLO.h"
+#include "boards/cyclone_iv/UI_TAVREL.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
 #include "model/MainBoard.h"
 #include "platform/IniFile.h"
@@ -19,17 +25,17 @@ struct TBoardEntry {
 };
 
 const TBoardEntry kBoards[] = {
-    {MAINBOARD_QUENLO, nullptr},
-    {MAINBOARD_DRUMAK, nullptr},
-    {MAINBOARD_HAVRIN, nullptr},
-    {MAINBOARD_JOSTEL, nullptr},
+    {MAINBOARD_QUENLO, [](TFormMain& m) -> ui::TForm* { return m.m_pFormQuenlo = new TFormQuenlo(&m); }},
+    {MAINBOARD_DRUMAK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormDrumak = new TFormDrumak(&m); }},
+    {MAINBOARD_HAVRIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormHavrin = new TFormHavrin(&m); }},
+    {MAINBOARD_JOSTEL, [](TFormMain& m) -> ui::TForm* { return m.m_pFormJostel = new TFormJostel(&m); }},
     {MAINBOARD_LUMBRID, nullptr},
     {MAINBOARD_MORVATH, nullptr},
     {MAINBOARD_NELLOX_X2, nullptr},
     {MAINBOARD_NELLOX_X1, nullptr},
     {MAINBOARD_ORRIMET, nullptr},
     {MAINBOARD_ROVANY, nullptr},
-    {MAINBOARD_TAVREL, nullptr},
+    {MAINBOARD_TAVREL, [](TFormMain& m) -> ui::TForm* { return m.m_pFormTavrel = new TFormTavrel(&m); }},
     {MAINBOARD_STRELK, nullptr},
     {MAINBOARD_FENWYR, nullptr},
     {MAINBOARD_WENDRIP, nullptr},
@@ -48,7 +54,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_TAMBLIN, nullptr},
     {MAINBOARD_GRISTANE, nullptr},
     {MAINBOARD_HOLLENT, nullptr},
-    {MAINBOARD_PASHTEL, nullptr},
+    {MAINBOARD_PASHTEL, [](TFormMain& m) -> ui::TForm* { return m.m_pFormPashtel = new TFormPashtel(&m); }},
     {MAINBOARD_KORVANE, nullptr},
     {MAINBOARD_SORVINT, nullptr},
 };
