@@ -19,7 +19,7 @@ TFormDrumak::TFormDrumak(ui::TComponent* owner)
     CreateTopBar({10, 7, 103, 50}, {120, 11, 93, 46}, {224, 22, 185, 35});
 
     // The board picture and its frames (rectangles inside Panel1).
-    CreatePanel({8, 64, 417, 345}, "Drumak FPGA Board", "Drumak_400_BITMAP", 64, 40);
+    CreatePanel({8, 64, 417, 345}, "Drumak FPGA Board", "Drumak_FORM_BITMAP", 64, 40);
     LabelBoardName->SetLeftTop(8, 8);
     ShapeOSC = AddFrame("ShapeOSC", {142, 142, 51, 20});
     ShapeRS232 = AddFrame("ShapeRS232", {262, 40, 64, 41});

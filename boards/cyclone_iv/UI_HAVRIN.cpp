@@ -19,7 +19,7 @@ TFormHavrin::TFormHavrin(ui::TComponent* owner)
     CreateTopBar({10, 15, 103, 50}, {120, 19, 93, 46}, {232, 30, 185, 35});
 
     // The board picture and its frames (rectangles inside Panel1).
-    CreatePanel({8, 80, 417, 361}, "Havrin FPGA Board", "Havrin_400_BITMAP", 16, 48);
+    CreatePanel({8, 80, 417, 361}, "Havrin FPGA Board", "Havrin_FORM_BITMAP", 16, 48);
     LabelBoardName->SetLeftTop(8, 8);
     ShapeOSC = AddFrame("ShapeOSC", {222, 192, 22, 17});
     ShapeRS232 = AddFrame("ShapeRS232", {330, 48, 55, 41});

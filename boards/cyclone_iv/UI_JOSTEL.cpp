@@ -19,7 +19,7 @@ TFormJostel::TFormJostel(ui::TComponent* owner)
     CreateTopBar({10, 7, 103, 50}, {128, 11, 93, 46}, {232, 22, 185, 35});
 
     // The board picture and its frames (rectangles inside Panel1).
-    CreatePanel({8, 72, 417, 369}, "Jostel FPGA Board", "Jostel_400_BITMAP", 16, 56);
+    CreatePanel({8, 72, 417, 369}, "Jostel FPGA Board", "Jostel_FORM_BITMAP", 16, 56);
     LabelBoardName->SetLeftTop(8, 8);
     ShapeOSC = AddFrame("ShapeOSC", {268, 162, 22, 17});
     ShapeRS232 = AddFrame("ShapeRS232", {328, 56, 61, 41});

@@ -17,7 +17,7 @@ TFormPashtel::TFormPashtel(ui::TComponent* owner)
 
     // The board picture with its frames; the logos and the board-selection
     // button stand in the same panel, under the picture.
-    CreatePanel({8, 8, 417, 345}, "Pashtel", "Pashtel_400_BITMAP", 64, 40);
+    CreatePanel({8, 8, 417, 345}, "Pashtel", "Pashtel_FORM_BITMAP", 64, 40);
     LabelBoardName->SetLeftTop(8, 8);
     CreateTopBar({106, 287, 103, 50}, {8, 291, 93, 46}, {224, 302, 185, 35});
     for (ui::TControl* c : std::initializer_list<ui::TControl*>{ImageAltera, ImageVarvel, ButtonMainBoardSelect})

@@ -18,7 +18,7 @@ TFormQuenlo::TFormQuenlo(ui::TComponent* owner)
     CreateTopBar({10, 15, 103, 50}, {120, 19, 93, 46}, {240, 30, 185, 35});
 
     // The board picture and its frames (rectangles inside Panel1).
-    CreatePanel({8, 80, 417, 281}, "Quenlo FPGA Board", "Quenlo_400_BITMAP", 64, 40);
+    CreatePanel({8, 80, 417, 281}, "Quenlo FPGA Board", "Quenlo_FORM_BITMAP", 64, 40);
     LabelBoardName->SetLeftTop(8, 8);
     ShapeSDCARD = AddFrame("ShapeSDCARD", {264, 56, 57, 57});
     ShapePS2 = AddFrame("ShapePS2", {222, 54, 33, 33});

@@ -2,7 +2,8 @@
 # two 40-pin GPIO headers on the right. Rectangles in the form's panel
 # coordinates (the picture stands at (64, 40) of the panel).
 BOARD = {
-    "resource": "Drumak_400_BITMAP",
+    "resource": "Drumak_FORM_BITMAP",
+    "selector": "Drumak_400_BITMAP",
     "size": (293, 300),
     "family": "c4",
     "origin": (64, 40),

@@ -3,7 +3,8 @@
 # Rectangles in the form's panel coordinates (the picture stands at (16, 48)
 # of the panel).
 BOARD = {
-    "resource": "Havrin_400_BITMAP",
+    "resource": "Havrin_FORM_BITMAP",
+    "selector": "Havrin_400_BITMAP",
     "size": (391, 300),
     "family": "c4",
     "origin": (16, 48),

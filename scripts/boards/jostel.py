@@ -3,7 +3,8 @@
 # GPIO headers. Rectangles in the form's panel coordinates (the picture
 # stands at (16, 56) of the panel).
 BOARD = {
-    "resource": "Jostel_400_BITMAP",
+    "resource": "Jostel_FORM_BITMAP",
+    "selector": "Jostel_400_BITMAP",
     "size": (391, 300),
     "family": "c4",
     "origin": (16, 56),

@@ -2,7 +2,8 @@
 # shared bus, and one HSMC port on its right edge. Rectangles in the form's
 # panel coordinates (the picture stands at (64, 40) of the panel).
 BOARD = {
-    "resource": "Pashtel_400_BITMAP",
+    "resource": "Pashtel_FORM_BITMAP",
+    "selector": "Pashtel_400_BITMAP",
     "size": (300, 236),
     "family": "c4",
     "origin": (64, 40),

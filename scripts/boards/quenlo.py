@@ -2,7 +2,8 @@
 # and an optional character LCD over its left half. Rectangles in the form's
 # panel coordinates (the picture stands at (64, 40) of the panel).
 BOARD = {
-    "resource": "Quenlo_400_BITMAP",
+    "resource": "Quenlo_FORM_BITMAP",
+    "selector": "Quenlo_400_BITMAP",
     "size": (280, 227),
     "family": "c4",
     "origin": (64, 40),

@@ -1,6 +1,7 @@
 # Tavrel: a Cyclone III PCI card with three KVIR connectors (KVIR 2 and 3 used
 # as one), a DDR2 SO-DIMM socket on its back and a PCI bridge. Rectangles in
-# the form's panel coordinates (the picture stands at (8, 40) of the panel).
+# the form's panel coordinates (the picture stands at (8, 40) of the panel);
+# the selector shows the same picture.
 BOARD = {
     "resource": "Tavrel_400_BITMAP",
     "size": (400, 219),

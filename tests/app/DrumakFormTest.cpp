@@ -30,7 +30,7 @@ TEST_F(DrumakForm, StartsWithItsDefaults) {
     EXPECT_EQ(form.LabelBoardName->Caption(), "Drumak FPGA Board");
     EXPECT_EQ(form.ClientWidth(), 793);
     EXPECT_EQ(form.ClientHeight(), 517);
-    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Drumak_400_BITMAP");
+    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Drumak_FORM_BITMAP");
     EXPECT_EQ(form.ImageBoard->Width(), 293);
     EXPECT_EQ(form.ImageBoard->Height(), 300);
     const struct {

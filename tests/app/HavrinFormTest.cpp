@@ -31,7 +31,7 @@ TEST_F(HavrinForm, StartsWithItsDefaults) {
     EXPECT_EQ(form.LabelBoardName->Caption(), "Havrin FPGA Board");
     EXPECT_EQ(form.ClientWidth(), 793);
     EXPECT_EQ(form.ClientHeight(), 554);
-    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Havrin_400_BITMAP");
+    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Havrin_FORM_BITMAP");
     const struct {
         ui::TCheckBox* Box;
         const char* Caption;

@@ -32,7 +32,7 @@ TEST_F(JostelForm, StartsWithItsDefaults) {
     EXPECT_EQ(form.LabelBoardName->Caption(), "Jostel FPGA Board");
     EXPECT_EQ(form.ClientWidth(), 792);
     EXPECT_EQ(form.ClientHeight(), 553);
-    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Jostel_400_BITMAP");
+    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Jostel_FORM_BITMAP");
     const struct {
         ui::TCheckBox* Box;
         const char* Caption;

@@ -30,7 +30,7 @@ TEST_F(QuenloForm, StartsWithItsDefaults) {
     EXPECT_EQ(form.ClientWidth(), 793);
     EXPECT_EQ(form.ClientHeight(), 469);
     EXPECT_EQ(form.LabelBoardName->Caption(), "Quenlo FPGA Board");
-    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Quenlo_400_BITMAP");
+    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Quenlo_FORM_BITMAP");
     EXPECT_EQ(form.ImageBoard->Left(), 64);
     EXPECT_EQ(form.ImageBoard->Top(), 40);
     EXPECT_EQ(form.ImageBoard->Width(), 280);
