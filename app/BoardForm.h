@@ -316,6 +316,9 @@ public:
         std::vector<ui::TComboBox*> Options;
         std::vector<std::pair<ui::TComboBox*, ui::TEdit*>> Connectors;
         std::vector<int> ConnectorSelectors;  // per connector: the option whose item chooses its list, or -1
+        // Paired GPIO headers may both carry "GPIO Default" without prefixes
+        // (the older forms refuse that pair).
+        bool GpioDefaultPairAllowed = true;
     };
     virtual TBoundControls BoundControls() const = 0;
     // The board model the controls describe, with its cards attached; null
@@ -702,6 +705,7 @@ public:
             controls.Connectors.push_back({c.Combo(), c.Prefix()});
             controls.ConnectorSelectors.push_back(c.Spec.Selector);
         }
+        controls.GpioDefaultPairAllowed = m_Options.GpioDefaultPairExempt;
         return controls;
     }
 

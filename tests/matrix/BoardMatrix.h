@@ -92,9 +92,10 @@ public:
             }
         }
 
-        // The paired headers: "GPIO Default" on both without prefixes.
+        // The paired headers: "GPIO Default" on both without prefixes, where
+        // the form takes that pair.
         TBoardFormBase& f = *Fresh(false);
-        if (f.m_pDaughterCombo.size() == 2) {
+        if (f.m_pDaughterCombo.size() == 2 && controls.GpioDefaultPairAllowed) {
             const std::string name = TDaughterBoard::BoardName(DAUGHTER_GPIO_DEFAULT);
             bool both = true;
             for (ui::TComboBox* header : f.m_pDaughterCombo) {
