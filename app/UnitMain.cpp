@@ -2,12 +2,20 @@
 
 #include "app/UI_Selector.h"
 #include "boards/cyclone_iv/UI_DRUMAK.h"
+#include "boards/cyclone_iv/UI_FENWYR.h"
 #include "boards/cyclone_iv/UI_HAVRIN.h"
 #include "boards/cyclone_iv/UI_JOSTEL.h"
+#include "boards/cyclone_iv/UI_LUMBRID.h"
 #include "boards/cyclone_iv/UI_PASHTEL.h"
 #include "boards/cyclone_iv/UI_QUENLO.h"
+#include "boards/cyclone_iv/UI_ROVANY.h"
 #include "boards/cyclone_iv/UI_TAVREL.h"
+#include "boards/cyclone_iv/UI_WENDRIP.h"
+#include "boards/cyclone_v/UI_ABRISK.h"
+#include "boards/cyclone_v/UI_BELVARN.h"
+#include "boards/cyclone_v/UI_DUNMOTH.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/cyclone_v/UI_GRISTANE.h"
 #include "model/MainBoard.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
@@ -29,30 +37,30 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_DRUMAK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormDrumak = new TFormDrumak(&m); }},
     {MAINBOARD_HAVRIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormHavrin = new TFormHavrin(&m); }},
     {MAINBOARD_JOSTEL, [](TFormMain& m) -> ui::TForm* { return m.m_pFormJostel = new TFormJostel(&m); }},
-    {MAINBOARD_LUMBRID, nullptr},
+    {MAINBOARD_LUMBRID, [](TFormMain& m) -> ui::TForm* { return m.m_pFormLumbrid = new TFormLumbrid(&m); }},
     {MAINBOARD_MORVATH, nullptr},
     {MAINBOARD_NELLOX_X2, nullptr},
     {MAINBOARD_NELLOX_X1, nullptr},
     {MAINBOARD_ORRIMET, nullptr},
-    {MAINBOARD_ROVANY, nullptr},
+    {MAINBOARD_ROVANY, [](TFormMain& m) -> ui::TForm* { return m.m_pFormRovany = new TFormRovany(&m); }},
     {MAINBOARD_TAVREL, [](TFormMain& m) -> ui::TForm* { return m.m_pFormTavrel = new TFormTavrel(&m); }},
     {MAINBOARD_STRELK, nullptr},
-    {MAINBOARD_FENWYR, nullptr},
-    {MAINBOARD_WENDRIP, nullptr},
+    {MAINBOARD_FENWYR, [](TFormMain& m) -> ui::TForm* { return m.m_pFormFenwyr = new TFormFenwyr(&m); }},
+    {MAINBOARD_WENDRIP, [](TFormMain& m) -> ui::TForm* { return m.m_pFormWendrip = new TFormWendrip(&m); }},
     {MAINBOARD_TUSVOR, nullptr},
     {MAINBOARD_ULVARAN, nullptr},
     {MAINBOARD_ULVARAN2, nullptr},
     {MAINBOARD_VESSAMOR, nullptr},
     {MAINBOARD_YARLOCK, nullptr},
     {MAINBOARD_ZEPHANE, nullptr},
-    {MAINBOARD_ABRISK, nullptr},
-    {MAINBOARD_BELVARN, nullptr},
+    {MAINBOARD_ABRISK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormAbrisk = new TFormAbrisk(&m); }},
+    {MAINBOARD_BELVARN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormBelvarn = new TFormBelvarn(&m); }},
     {MAINBOARD_ELVERIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormElverin = new TFormElverin(&m); }},
     {MAINBOARD_ELVERIN_HDMI, nullptr},
     {MAINBOARD_CORVALE, nullptr},
-    {MAINBOARD_DUNMOTH, nullptr},
+    {MAINBOARD_DUNMOTH, [](TFormMain& m) -> ui::TForm* { return m.m_pFormDunmoth = new TFormDunmoth(&m); }},
     {MAINBOARD_TAMBLIN, nullptr},
-    {MAINBOARD_GRISTANE, nullptr},
+    {MAINBOARD_GRISTANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormGristane = new TFormGristane(&m); }},
     {MAINBOARD_HOLLENT, nullptr},
     {MAINBOARD_PASHTEL, [](TFormMain& m) -> ui::TForm* { return m.m_pFormPashtel = new TFormPashtel(&m); }},
     {MAINBOARD_KORVANE, nullptr},

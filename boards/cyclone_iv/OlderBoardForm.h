@@ -42,10 +42,13 @@ inline void PlaceConnector(const TConnectorControls& c, const TConnectorPlace& p
     c.Picture->SetLeftTop(p.ImageLeft, p.ImageTop);
 }
 
-// The older forms draw their frames with a yellow pen 4 pixels wide (the
-// dotted ones 1 pixel wide).
+// The older forms draw their frames with a yellow pen 4 pixels wide, or a
+// dotted one 1 pixel wide.
 inline void SetFramePens(std::initializer_list<ui::TShape*> frames, int width) {
     for (ui::TShape* frame : frames) frame->SetPenWidth(width);
+}
+inline void SetDottedFrames(std::initializer_list<ui::TShape*> frames) {
+    for (ui::TShape* frame : frames) frame->SetPen({ui::clYellow, 1, ui::psDot});
 }
 
 // The older forms' four buttons, each 190 x 35 (CreateButtons makes them):

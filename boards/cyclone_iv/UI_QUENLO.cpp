@@ -37,7 +37,7 @@ TFormQuenlo::TFormQuenlo(ui::TComponent* owner)
     SetFramePens({ShapeSDCARD, ShapePS2, ShapeOSC, ShapeSeg7, ShapeLED, ShapeSwitch, ShapeButton, ShapeRS232,
                   ShapeVGA, ShapeSDRAM, ShapeFlash, ShapeGpio0, ShapeGpio1},
                  4);
-    SetFramePens({ShapeLCD}, 1);  // the LCD is an option of the board
+    SetDottedFrames({ShapeLCD});  // the LCD is an option of the board
 
     CreateButtons(16, 375, 190, 35, 18, 13);
     PlaceOlderButtons(*this, {16, 224, 375, 423});

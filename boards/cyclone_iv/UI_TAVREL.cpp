@@ -42,7 +42,7 @@ TFormTavrel::TFormTavrel(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_TA
     ShapeKVIR3 = AddFrame("ShapeKVIR3", {72, 88, 25, 129});
     ShapeKVIR23 = AddFrame("ShapeKVIR23", {96, 144, 65, 1});
     SetFramePens({ShapeOSC, ShapeLED, ShapeButton, ShapePio, ShapeBridge, ShapeKVIR1, ShapeKVIR2, ShapeKVIR3}, 4);
-    SetFramePens({ShapeDDR2, ShapeKVIR23}, 1);  // the socket under the board, the line joining KVIR 2 and 3
+    SetDottedFrames({ShapeDDR2, ShapeKVIR23});  // the socket under the board, the line joining KVIR 2 and 3
 
     CreateButtons(16, 375, 190, 35, 26, 13);
     PlaceOlderButtons(*this, {16, 232, 375, 423});

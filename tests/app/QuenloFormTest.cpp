@@ -51,7 +51,7 @@ TEST_F(QuenloForm, StartsWithItsDefaults) {
         EXPECT_EQ(frame->Pen().Width, 4) << frame->Name();
     }
     EXPECT_TRUE(form.ShapeLCD->Visible());
-    EXPECT_EQ(form.ShapeLCD->Pen().Width, 1);
+    EXPECT_EQ(form.ShapeLCD->Pen(), (ui::TPen{ui::clYellow, 1, ui::psDot}));
     for (ui::TComboBox* combo : {form.ComboBoxGpio0, form.ComboBoxGpio1}) {
         EXPECT_EQ(combo->Items().Items(), GpioCardTexts());
         EXPECT_EQ(combo->DropDownCount(), 8);

@@ -59,8 +59,8 @@ TEST_F(TavrelForm, StartsWithItsDefaults) {
         EXPECT_EQ(f.Box->Checked(), f.Ticked) << f.Caption;
         EXPECT_EQ(f.Frame->Visible(), f.Ticked) << f.Caption;
     }
-    EXPECT_EQ(form.ShapeDDR2->Pen().Width, 1);
-    EXPECT_EQ(form.ShapeKVIR23->Pen().Width, 1);
+    EXPECT_EQ(form.ShapeDDR2->Pen(), (ui::TPen{ui::clYellow, 1, ui::psDot}));
+    EXPECT_EQ(form.ShapeKVIR23->Pen(), (ui::TPen{ui::clYellow, 1, ui::psDot}));
     EXPECT_EQ(form.ShapeKVIR1->Pen().Width, 4);
     const auto cards = CardTexts({DAUGHTER_NONE, DAUGHTER_KVIR_DEFAULT, DAUGHTER_DVI, DAUGHTER_ETHERNET, DAUGHTER_WPX,
                                   DAUGHTER_HDMI, DAUGHTER_KVIR_LOOPBACK});

@@ -1,17 +1,15 @@
-// Checks shared by the board pin-table tests: the groups a table added, spot
-// rows of their pins, master connectors with their placeholder slots, and a
-// whole project of the board (cards merged as a board form merges them)
-// through the generator and the outside tools.
+// Helpers of the board pin-table tests: the groups of a filled board, spot
+// checks of single pins, master connectors with their placeholder slots, a
+// card attached the way a board form attaches it, and a whole generated
+// project under the outside tools.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/Quillon.h"
@@ -23,23 +21,83 @@
 
 namespace board_check {
 
-inline std::vector<std::string> Names(const TMainBoard& b) {
+inline std::vector<std::string> GroupNames(const TMainBoard& b) {
     std::vector<std::string> names;
     for (int i = 0; i < b.ConnectorCount(); ++i) names.push_back(b.GetConnector(i)->Name());
     return names;
 }
 
-// Slots of every connector, in board order.
-inline std::vector<int> Slots(const TMainBoard& b) {
-    std::vector<int> n;
-    for (int i = 0; i < b.ConnectorCount(); ++i) n.push_back(b.GetConnector(i)->PinCount());
-    return n;
+inline std::vector<int> PinCounts(const TMainBoard& b) {
+    std::vector<int> counts;
+    for (int i = 0; i < b.ConnectorCount(); ++i) counts.push_back(b.GetConnector(i)->PinCount());
+    return counts;
 }
 
-inline const TConnector* Find(const TMainBoard& b, const std::string& name) {
+inline const TConnector* Group(const TMainBoard& b, const std::string& name) {
     for (int i = 0; i < b.ConnectorCount(); ++i)
         if (b.GetConnector(i)->Name() == name) return b.GetConnector(i);
     return nullptr;
+}
+
+// One expected pin of a named group.
+struct Spot {
+    const char* Group;
+    const char* Name;
+    const char* Location;
+    u8 Direction;
+    u8 Standard;
+    int ClockPeriod = 0;  // 0: not a clock
+};
+
+inline void ExpectPins(const TMainBoard& b, std::initializer_list<Spot> spots) {
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(std::string(s.Group) + " / " + s.Name);
+        const TConnector* group = Group(b, s.Group);
+        ASSERT_NE(group, nullptr);
+        const TPin* found = nullptr;
+        for (int i = 0; i < group->PinCount() && !found; ++i)
+            if (group->GetPin(i) && group->GetPin(i)->Name() == s.Name) found = group->GetPin(i);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->Location(), s.Location);
+        EXPECT_EQ(found->Direction(), s.Direction);
+        EXPECT_EQ(found->IoStandard(), s.Standard);
+        EXPECT_EQ(found->Index(), -1);
+        EXPECT_EQ(found->IsClock(), s.ClockPeriod != 0 ? 1 : 0);
+        EXPECT_EQ(found->ClockPeriod(), s.ClockPeriod);
+        EXPECT_TRUE(found->ClockPeriodText().empty());
+    }
+}
+
+// The names of the pins in one group, in slot order (empty slots left out).
+inline std::vector<std::string> PinNames(const TConnector* c) {
+    std::vector<std::string> names;
+    for (int i = 0; i < c->PinCount(); ++i)
+        if (c->GetPin(i)) names.push_back(c->GetPin(i)->Name());
+    return names;
+}
+
+// The locations that more than one active pin of the board carries.
+inline std::set<std::string> RepeatedLocations(const TMainBoard& b) {
+    std::map<std::string, int> seen;
+    for (int c = 0; c < b.ConnectorCount(); ++c)
+        for (int i = 0; i < b.GetConnector(c)->PinCount(); ++i) {
+            const TPin* pin = b.GetConnector(c)->GetPin(i);
+            if (pin && pin->IsActive() && !pin->Location().empty()) ++seen[pin->Location()];
+        }
+    std::set<std::string> repeated;
+    for (const auto& [location, count] : seen)
+        if (count > 1) repeated.insert(location);
+    return repeated;
+}
+
+// Loads a card and merges it into the master of the slot id; false when
+// there is no such master or the card is refused.
+inline bool Attach(TMainBoard& b, int masterId, int card, u8 ioStandard, const char* prefix) {
+    TConnector* master = b.FindMasterConnector(masterId);
+    if (!master) return false;
+    TDaughterBoard daughter;
+    daughter.LoadCard(card, b.GetBoardId(), 0, ioStandard, "");
+    return daughter.UpdateMasterConnector(master, prefix);
 }
 
 // Every on-board group: no description, type CONNECTOR_NONE, not a master,
@@ -59,35 +117,6 @@ inline void ExpectPlainGroups(const TMainBoard& b) {
             EXPECT_FALSE(pin->Location().empty()) << pin->Name();
             EXPECT_TRUE(pin->Direction() >= PIN_DIR_INOUT && pin->Direction() <= PIN_DIR_OUTPUT) << pin->Name();
         }
-    }
-}
-
-// One pin of a group, by its slot (from 0). Period: the clock period in ns, 0
-// for a pin that is no clock.
-struct Row {
-    const char* Group;
-    int Slot;
-    const char* Name;
-    const char* Location;
-    u8 Direction;
-    u8 Standard;
-    int Period;
-};
-
-inline void ExpectRows(const TMainBoard& b, const std::vector<Row>& rows) {
-    for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.Group) + " " + r.Name);
-        const TConnector* c = Find(b, r.Group);
-        ASSERT_NE(c, nullptr);
-        const TPin* pin = c->GetPin(r.Slot);
-        ASSERT_NE(pin, nullptr);
-        EXPECT_EQ(pin->Name(), r.Name);
-        EXPECT_EQ(pin->Location(), r.Location);
-        EXPECT_EQ(pin->Direction(), r.Direction);
-        EXPECT_EQ(pin->IoStandard(), r.Standard);
-        EXPECT_EQ(pin->IsClock(), r.Period != 0 ? 1 : 0);
-        EXPECT_EQ(pin->ClockPeriod(), r.Period);
-        EXPECT_EQ(pin->ClockPeriodText(), "");
     }
 }
 
@@ -134,7 +163,7 @@ struct Master {
 
 inline void ExpectMaster(const TMainBoard& b, const Master& m) {
     SCOPED_TRACE(m.Name);
-    const TConnector* c = Find(b, m.Name);
+    const TConnector* c = Group(b, m.Name);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Description(), m.Description);
     EXPECT_EQ(c->Type(), m.Type);
@@ -162,62 +191,81 @@ inline void ExpectMaster(const TMainBoard& b, const Master& m) {
     for (int position : m.Empty) EXPECT_EQ(c->GetPin(position - 1), nullptr) << position;
 }
 
-// Locations that more than one slot of the board holds, compared without
-// regard to case as the settings file's tool compares them.
-inline std::vector<std::string> RepeatedLocations(const TMainBoard& b) {
-    std::map<std::string, int> seen;
-    for (int i = 0; i < b.ConnectorCount(); ++i)
-        for (int s = 0; s < b.GetConnector(i)->PinCount(); ++s) {
-            const TPin* pin = b.GetConnector(i)->GetPin(s);
-            if (!pin || pin->Location().empty()) continue;
-            std::string key = pin->Location();
-            std::transform(key.begin(), key.end(), key.begin(), [](unsigned char ch) { return std::toupper(ch); });
-            ++seen[key];
-        }
-    std::vector<std::string> repeated;
-    for (const auto& [location, count] : seen)
-        if (count > 1) repeated.push_back(location);
-    return repeated;
-}
-
-// A card (or memory module) merged into a master connector, as the board
-// forms do it: port index 0, "3.3-V LVTTL", no custom name.
+// A card (or memory module) for a master connector, as the board forms
+// attach it: port index 0, "3.3-V LVTTL", no custom name.
 struct Card {
     int SlotId;
     int Id;  // DAUGHTER_DDR2_SODIMM: the DDR2 module with the 1.8 V SPD pins
     const char* Prefix;
 };
 
-inline bool Attach(TMainBoard& board, const Card& card) {
-    TConnector* master = board.FindMasterConnector(card.SlotId);
+inline bool Attach(TMainBoard& b, const Card& card) {
+    if (card.Id != DAUGHTER_DDR2_SODIMM) return Attach(b, card.SlotId, card.Id, IOSTD_3V3_LVTTL, card.Prefix);
+    TConnector* master = b.FindMasterConnector(card.SlotId);
     if (!master) return false;
-    TDaughterBoard daughter;
-    if (card.Id == DAUGHTER_DDR2_SODIMM)
-        daughter.LoadDdr2Sodimm(false, IOSTD_1V8, IOSTD_1V8);
-    else
-        daughter.LoadCard(card.Id, board.GetBoardId(), 0, IOSTD_3V3_LVTTL, nullptr);
-    return daughter.UpdateMasterConnector(master, card.Prefix);
+    TDaughterBoard module;
+    module.LoadDdr2Sodimm(false, IOSTD_1V8, IOSTD_1V8);
+    return module.UpdateMasterConnector(master, card.Prefix);
 }
 
-// Generates the board's project and runs every outside tool that is
-// installed on it. The board's settings-file extras are expected verbatim.
-inline void ProjectPassesTheTools(const TMainBoard& board, const std::string& name, const std::string& extraLines) {
-    test_support::TempDir dir;
-    const std::string folder = dir / (name + "/");
-    ASSERT_TRUE(platform::ForceDirectories(folder));
-    test_support::MessageRecorder boxes;
-    TQuillon generator;
-    ASSERT_TRUE(generator.Generate(&board, folder + name + ".qpf"));
-    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().at(0);
-    const std::string qsf = test_support::ReadFile(folder + name + ".qsf");
+// A board's project generated into a fresh folder and read back.
+class GeneratedProject {
+public:
+    GeneratedProject(TMainBoard& board, const std::string& name) : m_Board(board), m_Name(name) {
+        m_Folder = m_Dir / (name + "/");
+        EXPECT_TRUE(platform::ForceDirectories(m_Folder));
+        test_support::MessageRecorder boxes;
+        TQuillon generator;
+        m_Ok = generator.Generate(&board, File(".qpf"));
+        m_Unplaced = generator.UnplacedPins();
+        EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().at(0);
+    }
+    bool Ok() const { return m_Ok; }
+    // The locations several pins asked for, as the generator reports them.
+    const std::vector<TUnplacedPin>& Unplaced() const { return m_Unplaced; }
+    std::string File(const std::string& ext) const { return m_Folder + m_Name + ext; }
+    std::string Read(const std::string& ext) const { return test_support::ReadFile(File(ext)); }
+
+    // The outside tools on every file.
+    void RunTools() const {
+        using test_support::HaveTool;
+        if (HaveTool("iverilog")) tool_check::VerilogCompiles(m_Folder, m_Name);
+        if (HaveTool("verilator")) tool_check::VerilogLints(m_Folder, m_Name);
+        if (HaveTool("tclsh")) tool_check::SettingsAndTimingRun(m_Board, m_Folder, m_Name, 0);
+        tool_check::ReportIsWellFormed(File(".htm"));
+    }
+
+private:
+    test_support::TempDir m_Dir;
+    TMainBoard& m_Board;
+    std::string m_Name;
+    std::string m_Folder;
+    bool m_Ok = false;
+    std::vector<TUnplacedPin> m_Unplaced;
+};
+
+// The board's project passes the outside tools, with the board's extra
+// settings lines exactly as expected and written into the settings file.
+inline void ProjectPassesTheTools(TMainBoard& board, const std::string& name, const std::string& extraLines) {
+    GeneratedProject project(board, name);
+    ASSERT_TRUE(project.Ok());
     EXPECT_EQ(board.GetQsfExtraAssignments(), extraLines);
     if (!extraLines.empty()) {
-        EXPECT_NE(qsf.find(extraLines), std::string::npos);
+        EXPECT_NE(project.Read(".qsf").find(extraLines), std::string::npos);
     }
-    if (test_support::HaveTool("iverilog")) tool_check::VerilogCompiles(folder, name);
-    if (test_support::HaveTool("verilator")) tool_check::VerilogLints(folder, name);
-    if (test_support::HaveTool("tclsh")) tool_check::SettingsAndTimingRun(board, folder, name, 0);
-    tool_check::ReportIsWellFormed(folder + name + ".htm");
+    EXPECT_TRUE(project.Unplaced().empty());
+    project.RunTools();
+}
+
+// Runs a pin-table call that must refuse the record: false, no group, and no
+// internal check raised on the way.
+template <typename Fn>
+void ExpectRefused(Fn call) {
+    TMainBoard board;
+    bool result = true;
+    EXPECT_NO_THROW(result = call(board));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(board.ConnectorCount(), 0);
 }
 
 }  // namespace board_check

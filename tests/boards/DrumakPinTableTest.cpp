@@ -38,10 +38,10 @@ TEST(DrumakPinTable, IdentityAndEveryGroupInItsOrder) {
     EXPECT_EQ(board.GetPinCount(), 484);
     EXPECT_EQ(board.GetSpeedGrade(), 7);
     EXPECT_EQ(board.GetSpeedGradeText(), "");
-    EXPECT_EQ(board_check::Names(board),
+    EXPECT_EQ(board_check::GroupNames(board),
               (std::vector<std::string>{"CLOCK", "Sma", "LED", "KEY", "SW", "SEG7", "RS232", "PS2", "VGA", "Audio",
                                         "SDCARD", "SDRAM", "SRAM", "Flash"}));
-    EXPECT_EQ(board_check::Slots(board), (std::vector<int>{5, 1, 18, 4, 10, 28, 2, 2, 14, 8, 4, 38, 39, 34}));
+    EXPECT_EQ(board_check::PinCounts(board), (std::vector<int>{5, 1, 18, 4, 10, 28, 2, 2, 14, 8, 4, 38, 39, 34}));
     board_check::ExpectPlainGroups(board);
     // EXT_CLOCK of "Sma" is no clock.
     EXPECT_EQ(board_check::Clocks(board), (std::map<std::string, int>{{"CLOCK_50", 20},
@@ -55,39 +55,39 @@ TEST(DrumakPinTable, PinsAsTheTableGivesThem) {
     TMainBoard board;
     ASSERT_TRUE(CONFIG_DRUMAK(&board, Record(true)));
     const u8 IN = PIN_DIR_INPUT, OUT = PIN_DIR_OUTPUT, IO = PIN_DIR_INOUT, TTL = IOSTD_3V3_LVTTL;
-    board_check::ExpectRows(board, {
-        {"CLOCK", 0, "CLOCK_50", "L1", IN, TTL, 20},
-        {"CLOCK", 2, "CLOCK_27[1]", "E12", IN, TTL, 37},
-        {"CLOCK", 4, "CLOCK_24[1]", "A12", IN, TTL, 41},
-        {"Sma", 0, "EXT_CLOCK", "M21", IN, TTL, 0},
-        {"LED", 0, "LEDR[0]", "R20", OUT, TTL, 0},
-        {"LED", 9, "LEDR[9]", "R17", OUT, TTL, 0},
-        {"LED", 10, "LEDG[0]", "U22", OUT, TTL, 0},
-        {"LED", 17, "LEDG[7]", "Y21", OUT, TTL, 0},
-        {"KEY", 3, "KEY[3]", "T21", IN, TTL, 0},
-        {"SW", 9, "SW[9]", "L2", IN, TTL, 0},
-        {"SEG7", 0, "HEX0[0]", "J2", OUT, TTL, 0},
-        {"SEG7", 27, "HEX3[6]", "D4", OUT, TTL, 0},
-        {"RS232", 1, "UART_RXD", "F14", IN, TTL, 0},
-        {"PS2", 1, "PS2_DAT", "J14", IO, TTL, 0},
-        {"VGA", 13, "VGA_B[3]", "B10", OUT, TTL, 0},
-        {"Audio", 1, "AUD_ADCDAT", "B6", IN, TTL, 0},
-        {"Audio", 6, "I2C_SCLK", "A3", OUT, TTL, 0},
-        {"Audio", 7, "I2C_SDAT", "B3", IO, TTL, 0},
-        {"SDCARD", 2, "SD_DAT", "W20", IO, TTL, 0},
-        {"SDRAM", 0, "DRAM_ADDR[0]", "W4", OUT, TTL, 0},
-        {"SDRAM", 11, "DRAM_ADDR[11]", "N6", OUT, TTL, 0},
-        {"SDRAM", 27, "DRAM_DQ[15]", "T2", IO, TTL, 0},
-        {"SDRAM", 37, "DRAM_CS_N", "T6", OUT, TTL, 0},
-        {"SRAM", 17, "SRAM_ADDR[17]", "Y5", OUT, TTL, 0},
-        {"SRAM", 33, "SRAM_DQ[15]", "U8", IO, TTL, 0},
-        {"SRAM", 38, "SRAM_CE_N", "AB5", OUT, TTL, 0},
-        {"Flash", 21, "FL_ADDR[21]", "R13", OUT, TTL, 0},
-        {"Flash", 29, "FL_DQ[7]", "AA19", IO, TTL, 0},
-        {"Flash", 33, "FL_CE_N", "AB15", OUT, TTL, 0},
+    board_check::ExpectPins(board, {
+        {"CLOCK", "CLOCK_50", "L1", IN, TTL, 20},
+        {"CLOCK", "CLOCK_27[1]", "E12", IN, TTL, 37},
+        {"CLOCK", "CLOCK_24[1]", "A12", IN, TTL, 41},
+        {"Sma", "EXT_CLOCK", "M21", IN, TTL, 0},
+        {"LED", "LEDR[0]", "R20", OUT, TTL, 0},
+        {"LED", "LEDR[9]", "R17", OUT, TTL, 0},
+        {"LED", "LEDG[0]", "U22", OUT, TTL, 0},
+        {"LED", "LEDG[7]", "Y21", OUT, TTL, 0},
+        {"KEY", "KEY[3]", "T21", IN, TTL, 0},
+        {"SW", "SW[9]", "L2", IN, TTL, 0},
+        {"SEG7", "HEX0[0]", "J2", OUT, TTL, 0},
+        {"SEG7", "HEX3[6]", "D4", OUT, TTL, 0},
+        {"RS232", "UART_RXD", "F14", IN, TTL, 0},
+        {"PS2", "PS2_DAT", "J14", IO, TTL, 0},
+        {"VGA", "VGA_B[3]", "B10", OUT, TTL, 0},
+        {"Audio", "AUD_ADCDAT", "B6", IN, TTL, 0},
+        {"Audio", "I2C_SCLK", "A3", OUT, TTL, 0},
+        {"Audio", "I2C_SDAT", "B3", IO, TTL, 0},
+        {"SDCARD", "SD_DAT", "W20", IO, TTL, 0},
+        {"SDRAM", "DRAM_ADDR[0]", "W4", OUT, TTL, 0},
+        {"SDRAM", "DRAM_ADDR[11]", "N6", OUT, TTL, 0},
+        {"SDRAM", "DRAM_DQ[15]", "T2", IO, TTL, 0},
+        {"SDRAM", "DRAM_CS_N", "T6", OUT, TTL, 0},
+        {"SRAM", "SRAM_ADDR[17]", "Y5", OUT, TTL, 0},
+        {"SRAM", "SRAM_DQ[15]", "U8", IO, TTL, 0},
+        {"SRAM", "SRAM_CE_N", "AB5", OUT, TTL, 0},
+        {"Flash", "FL_ADDR[21]", "R13", OUT, TTL, 0},
+        {"Flash", "FL_DQ[7]", "AA19", IO, TTL, 0},
+        {"Flash", "FL_CE_N", "AB15", OUT, TTL, 0},
     });
     int pins = 0;
-    for (int n : board_check::Slots(board)) pins += n;
+    for (int n : board_check::PinCounts(board)) pins += n;
     EXPECT_EQ(pins, 207);
 }
 
@@ -106,14 +106,14 @@ TEST(DrumakPinTable, EachFlagAddsItsOwnGroup) {
         reinterpret_cast<u8*>(&rec)[f.Offset] = 1;
         TMainBoard board;
         ASSERT_TRUE(CONFIG_DRUMAK(&board, rec));
-        EXPECT_EQ(board_check::Names(board), std::vector<std::string>{f.Group}) << f.Offset;
+        EXPECT_EQ(board_check::GroupNames(board), std::vector<std::string>{f.Group}) << f.Offset;
     }
 }
 
 TEST(DrumakPinTable, GpioMastersFollowTheCards) {
     TMainBoard one;
     ASSERT_TRUE(CONFIG_DRUMAK(&one, Record(false, 0, DAUGHTER_NOVQ)));
-    EXPECT_EQ(board_check::Names(one), std::vector<std::string>{"GPIO_1"});
+    EXPECT_EQ(board_check::GroupNames(one), std::vector<std::string>{"GPIO_1"});
     TMainBoard two;
     ASSERT_TRUE(CONFIG_DRUMAK(&two, Record(true, DAUGHTER_GPIO_DEFAULT, DAUGHTER_VX8)));
     EXPECT_EQ(two.ConnectorCount(), 16);
@@ -128,7 +128,7 @@ TEST(DrumakPinTable, GpioMastersFollowTheCards) {
                                           {11, 12, 29, 30}});
     TMainBoard wide;
     ASSERT_TRUE(CONFIG_DRUMAK(&wide, Record(false, DAUGHTER_QOR_GPIO, DAUGHTER_QOR_GPIO)));
-    EXPECT_EQ(board_check::Names(wide), std::vector<std::string>{"GPIO_0_1"});
+    EXPECT_EQ(board_check::GroupNames(wide), std::vector<std::string>{"GPIO_0_1"});
     board_check::ExpectMaster(wide, Master{"GPIO_0_1", "GPIO_0_1 connect to QOR - High Speed ADC/DAC",
                                            CONNECTOR_GPIO80, MASTER_CONN_GPIO_0_1, 80, 72,
                                            {{1, "A13"}, {40, "L18"}, {41, "H12"}, {80, "P18"}},
@@ -148,11 +148,8 @@ TEST(DrumakPinTable, RecordsItCannotBuildAreRefused) {
     otherSize.Size = 416;
     const DRUMAK_CONFIG records[] = {otherBoard, otherSize, Record(true, 71, 0), Record(true, 0, 255),
                                      Record(true, DAUGHTER_QOR_GPIO, 0)};
-    for (const DRUMAK_CONFIG& rec : records) {
-        TMainBoard board;
-        EXPECT_FALSE(CONFIG_DRUMAK(&board, rec));
-        EXPECT_EQ(board.ConnectorCount(), 0);
-    }
+    for (const DRUMAK_CONFIG& rec : records)
+        board_check::ExpectRefused([&](TMainBoard& b) { return CONFIG_DRUMAK(&b, rec); });
 }
 
 // SD_DAT on W20 keeps the nCEO pin as regular I/O.

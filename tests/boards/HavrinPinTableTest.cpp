@@ -38,14 +38,14 @@ TEST(HavrinPinTable, IdentityAndEveryGroupInItsOrder) {
     EXPECT_EQ(board.GetPinCount(), 672);
     EXPECT_EQ(board.GetSpeedGrade(), 6);
     EXPECT_EQ(board.GetSpeedGradeText(), "");
-    EXPECT_EQ(board_check::Names(board),
+    EXPECT_EQ(board_check::GroupNames(board),
               (std::vector<std::string>{"CLOCK", "Sma", "LED", "KEY", "SW", "SEG7", "LCD", "RS232", "PS2", "SDCARD",
                                         "VGA", "Audio", "I2C for Audioand Tv-Decode", "Ethernet", "TV Decoder",
                                         "USB OTG", "IR", "SDRAM", "SRAM", "Flash"}));
-    EXPECT_EQ(board_check::Slots(board),
+    EXPECT_EQ(board_check::PinCounts(board),
               (std::vector<int>{2, 1, 27, 4, 18, 56, 13, 2, 2, 4, 35, 6, 2, 23, 12, 30, 2, 38, 39, 34}));
     int pins = 0;
-    for (int n : board_check::Slots(board)) pins += n;
+    for (int n : board_check::PinCounts(board)) pins += n;
     EXPECT_EQ(pins, 350);
     board_check::ExpectPlainGroups(board);
     // EXT_CLOCK and TD_CLK27 are no clocks.
@@ -57,38 +57,38 @@ TEST(HavrinPinTable, PinsAsTheTableGivesThem) {
     ASSERT_TRUE(CONFIG_HAVRIN(&board, Record(true)));
     const u8 IN = PIN_DIR_INPUT, OUT = PIN_DIR_OUTPUT, IO = PIN_DIR_INOUT, TTL = IOSTD_3V3_LVTTL;
     const char* i2c = "I2C for Audioand Tv-Decode";
-    board_check::ExpectRows(board, {
-        {"CLOCK", 0, "CLOCK_50", "N2", IN, TTL, 20},
-        {"CLOCK", 1, "CLOCK_27", "D13", IN, TTL, 37},
-        {"Sma", 0, "EXT_CLOCK", "P26", IN, TTL, 0},
-        {"LED", 17, "LEDR[17]", "AD12", OUT, TTL, 0},
-        {"LED", 18, "LEDG[0]", "AE22", OUT, TTL, 0},
-        {"LED", 26, "LEDG[8]", "Y12", OUT, TTL, 0},
-        {"KEY", 0, "KEY[0]", "G26", IN, TTL, 0},
-        {"SW", 17, "SW[17]", "V2", IN, TTL, 0},
-        {"SEG7", 0, "HEX0_D[0]", "AF10", OUT, TTL, 0},
-        {"SEG7", 55, "HEX7_D[6]", "N9", OUT, TTL, 0},
-        {"LCD", 12, "LCD_ON", "l4", OUT, TTL, 0},  // lower case, as stored
-        {"RS232", 0, "UART_TXD", "B25", OUT, TTL, 0},
-        {"PS2", 0, "PS2_CLK", "D26", IO, TTL, 0},
-        {"SDCARD", 1, "SD_CLK", "AD25", OUT, TTL, 0},
-        {"VGA", 4, "VGA_BLANK", "D6", OUT, TTL, 0},
-        {"VGA", 34, "VGA_B[9]", "B12", OUT, TTL, 0},
-        {"Audio", 5, "AUD_BCLK", "B4", IO, TTL, 0},
-        {i2c, 0, "I2C_SCLK", "A6", OUT, TTL, 0},
-        {i2c, 1, "I2C_SDAT", "B6", IO, TTL, 0},
-        {"Ethernet", 3, "ENET_INT", "B21", IN, TTL, 0},
-        {"Ethernet", 22, "ENET_DATA[15]", "D18", IO, TTL, 0},
-        {"TV Decoder", 2, "TD_CLK27", "C16", IN, TTL, 0},
-        {"TV Decoder", 3, "TD_RESET", "C4", OUT, TTL, 0},
-        {"TV Decoder", 11, "TD_DATA[7]", "C7", IN, TTL, 0},
-        {"USB OTG", 6, "OTG_INT[0]", "B3", IN, TTL, 0},
-        {"USB OTG", 29, "OTG_DATA[15]", "K8", IO, TTL, 0},
-        {"IR", 0, "IRDA_TXD", "AE24", OUT, TTL, 0},
-        {"SDRAM", 37, "DRAM_ADDR[11]", "V5", OUT, TTL, 0},
-        {"SRAM", 33, "SRAM_DQ[15]", "AC10", IO, TTL, 0},
-        {"Flash", 0, "FL_ADDR[0]", "AC18", OUT, TTL, 0},
-        {"Flash", 33, "FL_WE_N", "AA17", OUT, TTL, 0},
+    board_check::ExpectPins(board, {
+        {"CLOCK", "CLOCK_50", "N2", IN, TTL, 20},
+        {"CLOCK", "CLOCK_27", "D13", IN, TTL, 37},
+        {"Sma", "EXT_CLOCK", "P26", IN, TTL, 0},
+        {"LED", "LEDR[17]", "AD12", OUT, TTL, 0},
+        {"LED", "LEDG[0]", "AE22", OUT, TTL, 0},
+        {"LED", "LEDG[8]", "Y12", OUT, TTL, 0},
+        {"KEY", "KEY[0]", "G26", IN, TTL, 0},
+        {"SW", "SW[17]", "V2", IN, TTL, 0},
+        {"SEG7", "HEX0_D[0]", "AF10", OUT, TTL, 0},
+        {"SEG7", "HEX7_D[6]", "N9", OUT, TTL, 0},
+        {"LCD", "LCD_ON", "l4", OUT, TTL, 0},  // lower case, as stored
+        {"RS232", "UART_TXD", "B25", OUT, TTL, 0},
+        {"PS2", "PS2_CLK", "D26", IO, TTL, 0},
+        {"SDCARD", "SD_CLK", "AD25", OUT, TTL, 0},
+        {"VGA", "VGA_BLANK", "D6", OUT, TTL, 0},
+        {"VGA", "VGA_B[9]", "B12", OUT, TTL, 0},
+        {"Audio", "AUD_BCLK", "B4", IO, TTL, 0},
+        {i2c, "I2C_SCLK", "A6", OUT, TTL, 0},
+        {i2c, "I2C_SDAT", "B6", IO, TTL, 0},
+        {"Ethernet", "ENET_INT", "B21", IN, TTL, 0},
+        {"Ethernet", "ENET_DATA[15]", "D18", IO, TTL, 0},
+        {"TV Decoder", "TD_CLK27", "C16", IN, TTL, 0},
+        {"TV Decoder", "TD_RESET", "C4", OUT, TTL, 0},
+        {"TV Decoder", "TD_DATA[7]", "C7", IN, TTL, 0},
+        {"USB OTG", "OTG_INT[0]", "B3", IN, TTL, 0},
+        {"USB OTG", "OTG_DATA[15]", "K8", IO, TTL, 0},
+        {"IR", "IRDA_TXD", "AE24", OUT, TTL, 0},
+        {"SDRAM", "DRAM_ADDR[11]", "V5", OUT, TTL, 0},
+        {"SRAM", "SRAM_DQ[15]", "AC10", IO, TTL, 0},
+        {"Flash", "FL_ADDR[0]", "AC18", OUT, TTL, 0},
+        {"Flash", "FL_WE_N", "AA17", OUT, TTL, 0},
     });
 }
 
@@ -110,7 +110,7 @@ TEST(HavrinPinTable, EachFlagAddsItsOwnGroup) {
         reinterpret_cast<u8*>(&rec)[f.Offset] = 1;
         TMainBoard board;
         ASSERT_TRUE(CONFIG_HAVRIN(&board, rec));
-        EXPECT_EQ(board_check::Names(board), f.Groups) << f.Offset;
+        EXPECT_EQ(board_check::GroupNames(board), f.Groups) << f.Offset;
     }
 }
 
@@ -121,13 +121,13 @@ TEST(HavrinPinTable, SharedI2cGroupStandsBeforeEthernetAndTheDecoder) {
     rec.bTvDecode = rec.bEthernet = 1;
     TMainBoard board;
     ASSERT_TRUE(CONFIG_HAVRIN(&board, rec));
-    EXPECT_EQ(board_check::Names(board), (std::vector<std::string>{"I2C for Tv-Decode", "Ethernet", "TV Decoder"}));
+    EXPECT_EQ(board_check::GroupNames(board), (std::vector<std::string>{"I2C for Tv-Decode", "Ethernet", "TV Decoder"}));
 }
 
 TEST(HavrinPinTable, GpioMastersFollowTheCards) {
     TMainBoard one;
     ASSERT_TRUE(CONFIG_HAVRIN(&one, Record(false, 0, DAUGHTER_FYR2)));
-    EXPECT_EQ(board_check::Names(one), std::vector<std::string>{"GPIO_1"});
+    EXPECT_EQ(board_check::GroupNames(one), std::vector<std::string>{"GPIO_1"});
     EXPECT_EQ(one.GetConnector(0)->Description(), "GPIO_1 connect to FYR2 - Multi-Touch LCD Panel");
     TMainBoard two;
     ASSERT_TRUE(CONFIG_HAVRIN(&two, Record(true, DAUGHTER_PUJ, DAUGHTER_GPIO_DEFAULT)));
@@ -143,7 +143,7 @@ TEST(HavrinPinTable, GpioMastersFollowTheCards) {
                                           {11, 12, 29, 30}});
     TMainBoard wide;
     ASSERT_TRUE(CONFIG_HAVRIN(&wide, Record(false, DAUGHTER_QOR_GPIO, DAUGHTER_QOR_GPIO)));
-    EXPECT_EQ(board_check::Names(wide), std::vector<std::string>{"GPIO_0_1"});
+    EXPECT_EQ(board_check::GroupNames(wide), std::vector<std::string>{"GPIO_0_1"});
     board_check::ExpectMaster(wide, Master{"GPIO_0_1", "GPIO_0_1 connect to QOR - High Speed ADC/DAC",
                                            CONNECTOR_GPIO80, MASTER_CONN_GPIO_0_1, 80, 72,
                                            {{1, "D25"}, {40, "L19"}, {41, "K25"}, {80, "W23"}},
@@ -163,11 +163,8 @@ TEST(HavrinPinTable, RecordsItCannotBuildAreRefused) {
     otherSize.Size = 408;
     const HAVRIN_CONFIG records[] = {otherBoard, otherSize, Record(true, 58, 0), Record(true, 0, 128),
                                      Record(true, DAUGHTER_QOR_GPIO, 0)};
-    for (const HAVRIN_CONFIG& rec : records) {
-        TMainBoard board;
-        EXPECT_FALSE(CONFIG_HAVRIN(&board, rec));
-        EXPECT_EQ(board.ConnectorCount(), 0);
-    }
+    for (const HAVRIN_CONFIG& rec : records)
+        board_check::ExpectRefused([&](TMainBoard& b) { return CONFIG_HAVRIN(&b, rec); });
 }
 
 // IRDA_TXD on AE24 keeps the nCEO pin as regular I/O.

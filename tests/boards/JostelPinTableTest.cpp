@@ -38,15 +38,15 @@ TEST(JostelPinTable, IdentityAndEveryGroupInItsOrder) {
     EXPECT_EQ(board.GetPinCount(), 896);
     EXPECT_EQ(board.GetSpeedGrade(), 6);
     EXPECT_EQ(board.GetSpeedGradeText(), "");
-    EXPECT_EQ(board_check::Names(board),
+    EXPECT_EQ(board_check::GroupNames(board),
               (std::vector<std::string>{"CLOCK", "Sma", "LED", "BUTTON", "SW", "SEG7", "LCD", "RS232", "PS2", "SDCARD",
                                         "VGA", "Audio", "I2C for Audioand Tv-Decode 1 and 2", "Ethernet",
                                         "TV Decoder 1", "TV Decoder 2", "USB OTG", "IR", "SDRAM0", "SDRAM1", "SSRAM",
                                         "Flash"}));
-    EXPECT_EQ(board_check::Slots(board), (std::vector<int>{5, 1, 27, 4, 18, 64, 13, 4, 4, 4, 35, 6, 2, 23, 12, 12,
+    EXPECT_EQ(board_check::PinCounts(board), (std::vector<int>{5, 1, 27, 4, 18, 64, 13, 4, 4, 4, 35, 6, 2, 23, 12, 12,
                                                            30, 2, 39, 39, 69, 45}));
     int pins = 0;
-    for (int n : board_check::Slots(board)) pins += n;
+    for (int n : board_check::PinCounts(board)) pins += n;
     EXPECT_EQ(pins, 458);
     board_check::ExpectPlainGroups(board);
     // CLOCK_28 in whole nanoseconds; EXT_CLOCK and the decoders' clocks are no clocks.
@@ -62,45 +62,45 @@ TEST(JostelPinTable, PinsAsTheTableGivesThem) {
     ASSERT_TRUE(CONFIG_JOSTEL(&board, Record(true)));
     const u8 IN = PIN_DIR_INPUT, OUT = PIN_DIR_OUTPUT, IO = PIN_DIR_INOUT, TTL = IOSTD_3V3_LVTTL;
     const char* i2c = "I2C for Audioand Tv-Decode 1 and 2";
-    board_check::ExpectRows(board, {
-        {"CLOCK", 3, "CLOCK_50_4", "R3", IN, TTL, 20},
-        {"CLOCK", 4, "CLOCK_28", "E16", IN, TTL, 35},
-        {"Sma", 0, "EXT_CLOCK", "R29", IN, TTL, 0},
-        {"LED", 0, "LEDR[0]", "AJ6", OUT, TTL, 0},
-        {"LED", 26, "LEDG[8]", "AC14", OUT, TTL, 0},
-        {"BUTTON", 3, "BUTTON[3]", "U29", IN, TTL, 0},
-        {"SW", 7, "SW[7]", "AD25", IN, TTL, 0},
-        {"SEG7", 7, "HEX7_DP", "G2", OUT, TTL, 0},
-        {"SEG7", 8, "HEX0_D[0]", "AE8", OUT, TTL, 0},
-        {"SEG7", 63, "HEX7_D[6]", "G1", OUT, TTL, 0},
-        {"LCD", 12, "LCD_ON", "F1", OUT, TTL, 0},
-        {"RS232", 2, "UART_CTS", "G22", OUT, TTL, 0},
-        {"RS232", 3, "UART_RTS", "F23", IN, TTL, 0},
-        {"PS2", 0, "PS2_KBCLK", "F24", IO, TTL, 0},
-        {"SDCARD", 3, "SD_DAT3", "Y30", IO, TTL, 0},
-        {"VGA", 4, "VGA_BLANK_N", "C15", OUT, TTL, 0},
-        {"VGA", 14, "VGA_R[9]", "G20", OUT, TTL, 0},
-        {"Audio", 0, "AUD_ADCLRCK", "F19", IO, TTL, 0},
-        {i2c, 1, "I2C_SDAT", "H18", IO, TTL, 0},
-        {"Ethernet", 7, "ENET_DATA[0]", "A23", IO, TTL, 0},
-        {"TV Decoder 1", 2, "TD_CLK27", "G15", IN, TTL, 0},
-        {"TV Decoder 1", 11, "TD_DATA[7]", "B3", IN, TTL, 0},
-        {"TV Decoder 2", 3, "TD2_RESET_N", "B10", OUT, TTL, 0},
-        {"TV Decoder 2", 4, "TD2_DATA[0]", "C10", IO, TTL, 0},  // inout, unlike TD_DATA
-        {"USB OTG", 13, "OTG_LSPEED", "F8", IO, TTL, 0},
-        {"IR", 1, "IRDA_RXD", "W22", IN, TTL, 0},
-        {"SDRAM0", 10, "DRAM0_DQ[0]", "AC1", IO, TTL, 0},
-        {"SDRAM0", 38, "DRAM0_ADDR[12]", "AF4", OUT, TTL, 0},
-        {"SDRAM1", 7, "DRAM1_CLK", "G5", OUT, TTL, 0},
-        {"SDRAM1", 38, "DRAM1_ADDR[12]", "Y7", OUT, TTL, 0},
-        {"SSRAM", 18, "SRAM_ADDR[18]", "AF11", OUT, TTL, 0},
-        {"SSRAM", 50, "SRAM_DQ[31]", "AK8", IO, TTL, 0},
-        {"SSRAM", 62, "SRAM_DPA[0]", "AK9", IO, TTL, 0},
-        {"SSRAM", 68, "SRAM_WE_N", "AF18", OUT, TTL, 0},
-        {"Flash", 36, "FLASH_DQ[14]", "AA30", IO, TTL, 0},
-        {"Flash", 37, "FLASH_DQ15_AM1", "AE24", OUT, TTL, 0},
-        {"Flash", 42, "FLASH_RY", "AH30", OUT, TTL, 0},
-        {"Flash", 44, "FLASH_WP_N", "AH29", OUT, TTL, 0},
+    board_check::ExpectPins(board, {
+        {"CLOCK", "CLOCK_50_4", "R3", IN, TTL, 20},
+        {"CLOCK", "CLOCK_28", "E16", IN, TTL, 35},
+        {"Sma", "EXT_CLOCK", "R29", IN, TTL, 0},
+        {"LED", "LEDR[0]", "AJ6", OUT, TTL, 0},
+        {"LED", "LEDG[8]", "AC14", OUT, TTL, 0},
+        {"BUTTON", "BUTTON[3]", "U29", IN, TTL, 0},
+        {"SW", "SW[7]", "AD25", IN, TTL, 0},
+        {"SEG7", "HEX7_DP", "G2", OUT, TTL, 0},
+        {"SEG7", "HEX0_D[0]", "AE8", OUT, TTL, 0},
+        {"SEG7", "HEX7_D[6]", "G1", OUT, TTL, 0},
+        {"LCD", "LCD_ON", "F1", OUT, TTL, 0},
+        {"RS232", "UART_CTS", "G22", OUT, TTL, 0},
+        {"RS232", "UART_RTS", "F23", IN, TTL, 0},
+        {"PS2", "PS2_KBCLK", "F24", IO, TTL, 0},
+        {"SDCARD", "SD_DAT3", "Y30", IO, TTL, 0},
+        {"VGA", "VGA_BLANK_N", "C15", OUT, TTL, 0},
+        {"VGA", "VGA_R[9]", "G20", OUT, TTL, 0},
+        {"Audio", "AUD_ADCLRCK", "F19", IO, TTL, 0},
+        {i2c, "I2C_SDAT", "H18", IO, TTL, 0},
+        {"Ethernet", "ENET_DATA[0]", "A23", IO, TTL, 0},
+        {"TV Decoder 1", "TD_CLK27", "G15", IN, TTL, 0},
+        {"TV Decoder 1", "TD_DATA[7]", "B3", IN, TTL, 0},
+        {"TV Decoder 2", "TD2_RESET_N", "B10", OUT, TTL, 0},
+        {"TV Decoder 2", "TD2_DATA[0]", "C10", IO, TTL, 0},  // inout, unlike TD_DATA
+        {"USB OTG", "OTG_LSPEED", "F8", IO, TTL, 0},
+        {"IR", "IRDA_RXD", "W22", IN, TTL, 0},
+        {"SDRAM0", "DRAM0_DQ[0]", "AC1", IO, TTL, 0},
+        {"SDRAM0", "DRAM0_ADDR[12]", "AF4", OUT, TTL, 0},
+        {"SDRAM1", "DRAM1_CLK", "G5", OUT, TTL, 0},
+        {"SDRAM1", "DRAM1_ADDR[12]", "Y7", OUT, TTL, 0},
+        {"SSRAM", "SRAM_ADDR[18]", "AF11", OUT, TTL, 0},
+        {"SSRAM", "SRAM_DQ[31]", "AK8", IO, TTL, 0},
+        {"SSRAM", "SRAM_DPA[0]", "AK9", IO, TTL, 0},
+        {"SSRAM", "SRAM_WE_N", "AF18", OUT, TTL, 0},
+        {"Flash", "FLASH_DQ[14]", "AA30", IO, TTL, 0},
+        {"Flash", "FLASH_DQ15_AM1", "AE24", OUT, TTL, 0},
+        {"Flash", "FLASH_RY", "AH30", OUT, TTL, 0},
+        {"Flash", "FLASH_WP_N", "AH29", OUT, TTL, 0},
     });
 }
 
@@ -122,7 +122,7 @@ TEST(JostelPinTable, EachFlagAddsItsOwnGroup) {
         reinterpret_cast<u8*>(&rec)[f.Offset] = 7;  // any value but 0 ticks
         TMainBoard board;
         ASSERT_TRUE(CONFIG_JOSTEL(&board, rec));
-        EXPECT_EQ(board_check::Names(board), f.Groups) << f.Offset;
+        EXPECT_EQ(board_check::GroupNames(board), f.Groups) << f.Offset;
     }
 }
 
@@ -159,7 +159,7 @@ TEST(JostelPinTable, SharedI2cGroupNames) {
 TEST(JostelPinTable, GpioMastersFollowTheCards) {
     TMainBoard one;
     ASSERT_TRUE(CONFIG_JOSTEL(&one, Record(false, 0, DAUGHTER_PUJ)));
-    EXPECT_EQ(board_check::Names(one), std::vector<std::string>{"GPIO_1"});
+    EXPECT_EQ(board_check::GroupNames(one), std::vector<std::string>{"GPIO_1"});
     TMainBoard two;
     ASSERT_TRUE(CONFIG_JOSTEL(&two, Record(true, DAUGHTER_NOVQ, DAUGHTER_FYR)));
     EXPECT_EQ(two.ConnectorCount(), 24);
@@ -174,7 +174,7 @@ TEST(JostelPinTable, GpioMastersFollowTheCards) {
                                           {11, 12, 29, 30}});
     TMainBoard wide;
     ASSERT_TRUE(CONFIG_JOSTEL(&wide, Record(false, DAUGHTER_QOR_GPIO, DAUGHTER_QOR_GPIO)));
-    EXPECT_EQ(board_check::Names(wide), std::vector<std::string>{"GPIO_0_1"});
+    EXPECT_EQ(board_check::GroupNames(wide), std::vector<std::string>{"GPIO_0_1"});
     board_check::ExpectMaster(wide, Master{"GPIO_0_1", "GPIO_0_1 connect to QOR - High Speed ADC/DAC",
                                            CONNECTOR_GPIO80, MASTER_CONN_GPIO_0_1, 80, 72,
                                            {{1, "T25"}, {40, "N24"}, {41, "AH14"}, {59, "AF27"}, {80, "P30"}},
@@ -194,11 +194,8 @@ TEST(JostelPinTable, RecordsItCannotBuildAreRefused) {
     otherSize.Size = 0;
     const JOSTEL_CONFIG records[] = {otherBoard, otherSize, Record(true, 100, 0), Record(true, 0, 70 + 1),
                                      Record(true, DAUGHTER_QOR_GPIO, 0)};
-    for (const JOSTEL_CONFIG& rec : records) {
-        TMainBoard board;
-        EXPECT_FALSE(CONFIG_JOSTEL(&board, rec));
-        EXPECT_EQ(board.ConnectorCount(), 0);
-    }
+    for (const JOSTEL_CONFIG& rec : records)
+        board_check::ExpectRefused([&](TMainBoard& b) { return CONFIG_JOSTEL(&b, rec); });
 }
 
 // SW[7] on AD25 keeps the nCEO pin as regular I/O.

@@ -39,9 +39,9 @@ TEST(PashtelPinTable, IdentityAndEveryConnectorInItsOrder) {
     EXPECT_EQ(board.GetPinCount(), 324);
     EXPECT_EQ(board.GetSpeedGrade(), 6);
     EXPECT_EQ(board.GetSpeedGradeText(), "");
-    EXPECT_EQ(board_check::Names(board),
+    EXPECT_EQ(board_check::GroupNames(board),
               (std::vector<std::string>{"CLOCK", "LED", "KEY", "DDR SDRAM", "FLASH and SSRAM", "HSMC"}));
-    EXPECT_EQ(board_check::Slots(board), (std::vector<int>{1, 4, 5, 42, 66, 160}));
+    EXPECT_EQ(board_check::PinCounts(board), (std::vector<int>{1, 4, 5, 42, 66, 160}));
     board_check::ExpectPlainGroups(board);
     EXPECT_EQ(board_check::Clocks(board), (std::map<std::string, int>{{"OSC_CLK", 20}}));
 }
@@ -50,28 +50,28 @@ TEST(PashtelPinTable, PinsAsTheTableGivesThem) {
     TMainBoard board;
     ASSERT_TRUE(CONFIG_PASHTEL(&board, Record(true)));
     const u8 IN = PIN_DIR_INPUT, OUT = PIN_DIR_OUTPUT, IO = PIN_DIR_INOUT, V25 = IOSTD_2V5, SSTL = IOSTD_SSTL2_I;
-    board_check::ExpectRows(board, {
-        {"CLOCK", 0, "OSC_CLK", "V9", IN, V25, 20},
-        {"LED", 3, "LED[3]", "N9", OUT, V25, 0},
-        {"KEY", 0, "CPU_RESET_N", "N2", IN, V25, 0},
-        {"KEY", 4, "KEY[3]", "B10", IN, V25, 0},
-        {"DDR SDRAM", 0, "DDR_CLK", "U2", IO, SSTL, 0},
-        {"DDR SDRAM", 1, "DDR_CLK_N", "V2", IO, SSTL, 0},
-        {"DDR SDRAM", 2, "DDR_CS_N", "V1", OUT, V25, 0},
-        {"DDR SDRAM", 3, "DDR_CKE", "R13", OUT, V25, 0},
-        {"DDR SDRAM", 4, "DDR_ADDR[0]", "U1", OUT, SSTL, 0},
-        {"DDR SDRAM", 16, "DDR_ADDR[12]", "U16", OUT, SSTL, 0},
-        {"DDR SDRAM", 21, "DDR_WE_N", "U15", OUT, SSTL, 0},
-        {"DDR SDRAM", 37, "DDR_DQ[15]", "V14", IO, SSTL, 0},
-        {"DDR SDRAM", 39, "DDR_DQS[1]", "T8", IO, SSTL, 0},
-        {"DDR SDRAM", 41, "DDR_DM[1]", "V8", OUT, SSTL, 0},
-        {"FLASH and SSRAM", 0, "FLASH_SRAM_A[1]", "E12", OUT, V25, 0},  // no bit 0
-        {"FLASH and SSRAM", 24, "FLASH_SRAM_A[25]", "B17", OUT, V25, 0},
-        {"FLASH and SSRAM", 25, "FLASH_SRAM_DQ[0]", "H3", IO, V25, 0},
-        {"FLASH and SSRAM", 26, "FLASH_SRAM_DQ[1]", "D1", IO, V25, 0},
-        {"FLASH and SSRAM", 56, "FLASH_SRAM_DQ[31]", "C7", IO, V25, 0},
-        {"FLASH and SSRAM", 60, "SRAM_BE_N[0]", "F10", OUT, V25, 0},
-        {"FLASH and SSRAM", 65, "SRAM_CLK", "A2", OUT, V25, 0},
+    board_check::ExpectPins(board, {
+        {"CLOCK", "OSC_CLK", "V9", IN, V25, 20},
+        {"LED", "LED[3]", "N9", OUT, V25, 0},
+        {"KEY", "CPU_RESET_N", "N2", IN, V25, 0},
+        {"KEY", "KEY[3]", "B10", IN, V25, 0},
+        {"DDR SDRAM", "DDR_CLK", "U2", IO, SSTL, 0},
+        {"DDR SDRAM", "DDR_CLK_N", "V2", IO, SSTL, 0},
+        {"DDR SDRAM", "DDR_CS_N", "V1", OUT, V25, 0},
+        {"DDR SDRAM", "DDR_CKE", "R13", OUT, V25, 0},
+        {"DDR SDRAM", "DDR_ADDR[0]", "U1", OUT, SSTL, 0},
+        {"DDR SDRAM", "DDR_ADDR[12]", "U16", OUT, SSTL, 0},
+        {"DDR SDRAM", "DDR_WE_N", "U15", OUT, SSTL, 0},
+        {"DDR SDRAM", "DDR_DQ[15]", "V14", IO, SSTL, 0},
+        {"DDR SDRAM", "DDR_DQS[1]", "T8", IO, SSTL, 0},
+        {"DDR SDRAM", "DDR_DM[1]", "V8", OUT, SSTL, 0},
+        {"FLASH and SSRAM", "FLASH_SRAM_A[1]", "E12", OUT, V25, 0},  // no bit 0
+        {"FLASH and SSRAM", "FLASH_SRAM_A[25]", "B17", OUT, V25, 0},
+        {"FLASH and SSRAM", "FLASH_SRAM_DQ[0]", "H3", IO, V25, 0},
+        {"FLASH and SSRAM", "FLASH_SRAM_DQ[1]", "D1", IO, V25, 0},
+        {"FLASH and SSRAM", "FLASH_SRAM_DQ[31]", "C7", IO, V25, 0},
+        {"FLASH and SSRAM", "SRAM_BE_N[0]", "F10", OUT, V25, 0},
+        {"FLASH and SSRAM", "SRAM_CLK", "A2", OUT, V25, 0},
     });
 }
 
@@ -91,7 +91,7 @@ TEST(PashtelPinTable, EachFlagAndTheCardAddTheirOwnConnector) {
     for (const auto& k : cases) {
         TMainBoard board;
         ASSERT_TRUE(CONFIG_PASHTEL(&board, k.Rec));
-        EXPECT_EQ(board_check::Names(board), k.Names);
+        EXPECT_EQ(board_check::GroupNames(board), k.Names);
     }
 }
 
@@ -118,11 +118,8 @@ TEST(PashtelPinTable, RecordsItCannotBuildAreRefused) {
     PASHTEL_CONFIG otherSize = Record(true);
     otherSize.Size = 273;
     const PASHTEL_CONFIG records[] = {otherBoard, otherSize, Record(true, 58), Record(true, 130)};
-    for (const PASHTEL_CONFIG& rec : records) {
-        TMainBoard board;
-        EXPECT_FALSE(CONFIG_PASHTEL(&board, rec));
-        EXPECT_EQ(board.ConnectorCount(), 0);
-    }
+    for (const PASHTEL_CONFIG& rec : records)
+        board_check::ExpectRefused([&](TMainBoard& b) { return CONFIG_PASHTEL(&b, rec); });
 }
 
 // DATA1 (D1), DATA0 (H3) and nCEO (E18), each while its location is in use,

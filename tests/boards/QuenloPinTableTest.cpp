@@ -37,10 +37,10 @@ TEST(QuenloPinTable, IdentityAndEveryGroupInItsOrder) {
     EXPECT_EQ(board.GetPinCount(), 484);
     EXPECT_EQ(board.GetSpeedGrade(), 6);
     EXPECT_EQ(board.GetSpeedGradeText(), "");
-    EXPECT_EQ(board_check::Names(board),
+    EXPECT_EQ(board_check::GroupNames(board),
               (std::vector<std::string>{"CLOCK", "LED", "BUTTON", "SW", "SEG7", "RS232", "PS2", "SDCARD", "LCD", "VGA",
                                         "SDRAM", "Flash"}));
-    EXPECT_EQ(board_check::Slots(board), (std::vector<int>{2, 10, 3, 10, 32, 4, 4, 5, 12, 14, 39, 45}));
+    EXPECT_EQ(board_check::PinCounts(board), (std::vector<int>{2, 10, 3, 10, 32, 4, 4, 5, 12, 14, 39, 45}));
     board_check::ExpectPlainGroups(board);
     EXPECT_EQ(board_check::Clocks(board), (std::map<std::string, int>{{"CLOCK_50", 20}, {"CLOCK_50_2", 20}}));
 }
@@ -49,36 +49,36 @@ TEST(QuenloPinTable, PinsAsTheTableGivesThem) {
     TMainBoard board;
     ASSERT_TRUE(CONFIG_QUENLO(&board, Record(true)));
     const u8 IN = PIN_DIR_INPUT, OUT = PIN_DIR_OUTPUT, IO = PIN_DIR_INOUT, TTL = IOSTD_3V3_LVTTL;
-    board_check::ExpectRows(board, {
-        {"CLOCK", 0, "CLOCK_50", "G21", IN, TTL, 20},
-        {"CLOCK", 1, "CLOCK_50_2", "B12", IN, TTL, 20},
-        {"LED", 0, "LED[0]", "J1", OUT, TTL, 0},
-        {"LED", 9, "LED[9]", "B1", OUT, TTL, 0},
-        {"BUTTON", 2, "BUTTON[2]", "F1", IN, TTL, 0},
-        {"SW", 9, "SW[9]", "D2", IN, TTL, 0},
-        {"SEG7", 0, "HEX0_DP", "D13", OUT, TTL, 0},
-        {"SEG7", 3, "HEX3_DP", "G16", OUT, TTL, 0},
-        {"SEG7", 4, "HEX0_D[0]", "E11", OUT, TTL, 0},
-        {"SEG7", 31, "HEX3_D[6]", "G15", OUT, TTL, 0},
-        {"RS232", 2, "UART_CTS", "V21", OUT, TTL, 0},
-        {"RS232", 3, "UART_RTS", "V22", IN, TTL, 0},
-        {"PS2", 3, "PS2_MSCLK", "R21", IO, TTL, 0},
-        {"SDCARD", 2, "SD_WPn", "W20", IN, TTL, 0},
-        {"SDCARD", 3, "SD_DAT", "AA22", IO, TTL, 0},
-        {"LCD", 7, "LCD_DATA[7]", "C20", IO, TTL, 0},
-        {"LCD", 11, "LCD_RS", "F22", OUT, TTL, 0},
-        {"VGA", 10, "VGA_B[0]", "K22", OUT, TTL, 0},
-        {"VGA", 13, "VGA_B[3]", "K18", OUT, TTL, 0},
-        {"SDRAM", 0, "DRAM_BA[0]", "B5", OUT, TTL, 0},
-        {"SDRAM", 10, "DRAM_DQ[0]", "D10", IO, TTL, 0},
-        {"SDRAM", 25, "DRAM_DQ[15]", "F10", IO, TTL, 0},
-        {"SDRAM", 38, "DRAM_ADDR[12]", "C8", OUT, TTL, 0},
-        {"Flash", 21, "FLASH_ADDR[21]", "R2", OUT, TTL, 0},
-        {"Flash", 26, "FLASH_DQ[4]", "v2", IO, TTL, 0},  // lower case, as stored
-        {"Flash", 36, "FLASH_DQ[14]", "W2", IO, TTL, 0},
-        {"Flash", 37, "FLASH_DQ15_AM1", "Y2", OUT, TTL, 0},
-        {"Flash", 42, "FLASH_RY", "M7", OUT, TTL, 0},
-        {"Flash", 44, "FLASH_WP_N", "T3", OUT, TTL, 0},
+    board_check::ExpectPins(board, {
+        {"CLOCK", "CLOCK_50", "G21", IN, TTL, 20},
+        {"CLOCK", "CLOCK_50_2", "B12", IN, TTL, 20},
+        {"LED", "LED[0]", "J1", OUT, TTL, 0},
+        {"LED", "LED[9]", "B1", OUT, TTL, 0},
+        {"BUTTON", "BUTTON[2]", "F1", IN, TTL, 0},
+        {"SW", "SW[9]", "D2", IN, TTL, 0},
+        {"SEG7", "HEX0_DP", "D13", OUT, TTL, 0},
+        {"SEG7", "HEX3_DP", "G16", OUT, TTL, 0},
+        {"SEG7", "HEX0_D[0]", "E11", OUT, TTL, 0},
+        {"SEG7", "HEX3_D[6]", "G15", OUT, TTL, 0},
+        {"RS232", "UART_CTS", "V21", OUT, TTL, 0},
+        {"RS232", "UART_RTS", "V22", IN, TTL, 0},
+        {"PS2", "PS2_MSCLK", "R21", IO, TTL, 0},
+        {"SDCARD", "SD_WPn", "W20", IN, TTL, 0},
+        {"SDCARD", "SD_DAT", "AA22", IO, TTL, 0},
+        {"LCD", "LCD_DATA[7]", "C20", IO, TTL, 0},
+        {"LCD", "LCD_RS", "F22", OUT, TTL, 0},
+        {"VGA", "VGA_B[0]", "K22", OUT, TTL, 0},
+        {"VGA", "VGA_B[3]", "K18", OUT, TTL, 0},
+        {"SDRAM", "DRAM_BA[0]", "B5", OUT, TTL, 0},
+        {"SDRAM", "DRAM_DQ[0]", "D10", IO, TTL, 0},
+        {"SDRAM", "DRAM_DQ[15]", "F10", IO, TTL, 0},
+        {"SDRAM", "DRAM_ADDR[12]", "C8", OUT, TTL, 0},
+        {"Flash", "FLASH_ADDR[21]", "R2", OUT, TTL, 0},
+        {"Flash", "FLASH_DQ[4]", "v2", IO, TTL, 0},  // lower case, as stored
+        {"Flash", "FLASH_DQ[14]", "W2", IO, TTL, 0},
+        {"Flash", "FLASH_DQ15_AM1", "Y2", OUT, TTL, 0},
+        {"Flash", "FLASH_RY", "M7", OUT, TTL, 0},
+        {"Flash", "FLASH_WP_N", "T3", OUT, TTL, 0},
     });
 }
 
@@ -97,7 +97,7 @@ TEST(QuenloPinTable, EachFlagAddsItsOwnGroup) {
         reinterpret_cast<u8*>(&rec)[f.Offset] = 1;
         TMainBoard board;
         ASSERT_TRUE(CONFIG_QUENLO(&board, rec));
-        EXPECT_EQ(board_check::Names(board), std::vector<std::string>{f.Group}) << f.Offset;
+        EXPECT_EQ(board_check::GroupNames(board), std::vector<std::string>{f.Group}) << f.Offset;
     }
 }
 
@@ -118,7 +118,7 @@ TEST(QuenloPinTable, GpioMastersFollowTheCards) {
     for (const auto& k : cases) {
         TMainBoard board;
         ASSERT_TRUE(CONFIG_QUENLO(&board, Record(false, k.Card0, k.Card1)));
-        EXPECT_EQ(board_check::Names(board), k.Names) << int(k.Card0) << "," << int(k.Card1);
+        EXPECT_EQ(board_check::GroupNames(board), k.Names) << int(k.Card0) << "," << int(k.Card1);
     }
     TMainBoard two;
     ASSERT_TRUE(CONFIG_QUENLO(&two, Record(true, DAUGHTER_GPIO_DEFAULT, DAUGHTER_VX8)));
@@ -161,11 +161,8 @@ TEST(QuenloPinTable, RecordsItCannotBuildAreRefused) {
         Record(true, 0, 200),                 // no card
         Record(true, DAUGHTER_QOR_GPIO, 0),  // the 80-pin card on one header only
     };
-    for (const QUENLO_CONFIG& rec : records) {
-        TMainBoard board;
-        EXPECT_FALSE(CONFIG_QUENLO(&board, rec));
-        EXPECT_EQ(board.ConnectorCount(), 0);
-    }
+    for (const QUENLO_CONFIG& rec : records)
+        board_check::ExpectRefused([&](TMainBoard& b) { return CONFIG_QUENLO(&b, rec); });
 }
 
 // VGA_B[0] on K22 keeps the nCEO pin as regular I/O.

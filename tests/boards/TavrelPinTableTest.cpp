@@ -43,19 +43,19 @@ TEST(TavrelPinTable, IdentityAndEveryConnectorInItsOrder) {
     EXPECT_EQ(board.GetPinCount(), -1);  // no pin-count line
     EXPECT_EQ(board.GetSpeedGrade(), 7);
     EXPECT_EQ(board.GetSpeedGradeText(), "");
-    EXPECT_EQ(board_check::Names(board), (std::vector<std::string>{"CLOCK", "LED", "BUTTON", "GPIO Header", "DDR2",
+    EXPECT_EQ(board_check::GroupNames(board), (std::vector<std::string>{"CLOCK", "LED", "BUTTON", "GPIO Header", "DDR2",
                                                                    "KVIR_23", "KVIR_1"}));
-    EXPECT_EQ(board_check::Slots(board), (std::vector<int>{1, 4, 2, 10, 200, 180, 180}));
+    EXPECT_EQ(board_check::PinCounts(board), (std::vector<int>{1, 4, 2, 10, 200, 180, 180}));
     board_check::ExpectPlainGroups(board);
     EXPECT_EQ(board_check::Clocks(board), (std::map<std::string, int>{{"OSC_100", 10}}));
     const u8 IN = PIN_DIR_INPUT, OUT = PIN_DIR_OUTPUT, IO = PIN_DIR_INOUT, TTL = IOSTD_3V3_LVTTL;
-    board_check::ExpectRows(board, {
-        {"CLOCK", 0, "OSC_100", "AG14", IN, TTL, 10},
-        {"LED", 0, "LED[0]", "AA23", OUT, TTL, 0},
-        {"LED", 3, "LED[3]", "AD12", OUT, TTL, 0},
-        {"BUTTON", 1, "BUTTON[1]", "AF6", IN, TTL, 0},
-        {"GPIO Header", 0, "GPIO[0]", "N8", IO, TTL, 0},
-        {"GPIO Header", 9, "GPIO[9]", "R24", IO, TTL, 0},
+    board_check::ExpectPins(board, {
+        {"CLOCK", "OSC_100", "AG14", IN, TTL, 10},
+        {"LED", "LED[0]", "AA23", OUT, TTL, 0},
+        {"LED", "LED[3]", "AD12", OUT, TTL, 0},
+        {"BUTTON", "BUTTON[1]", "AF6", IN, TTL, 0},
+        {"GPIO Header", "GPIO[0]", "N8", IO, TTL, 0},
+        {"GPIO Header", "GPIO[9]", "R24", IO, TTL, 0},
     });
 }
 
@@ -102,7 +102,7 @@ TEST(TavrelPinTable, EachFlagAndCardAddsItsOwnConnector) {
     for (const auto& k : cases) {
         TMainBoard board;
         ASSERT_TRUE(CONFIG_TAVREL(&board, k.Rec));
-        EXPECT_EQ(board_check::Names(board), k.Names);
+        EXPECT_EQ(board_check::GroupNames(board), k.Names);
     }
 }
 
@@ -128,11 +128,8 @@ TEST(TavrelPinTable, RecordsItCannotBuildAreRefused) {
         Record(true, 0, 256 + DAUGHTER_DVI),  // a card only in the low byte
         Record(true, 0, -1),
     };
-    for (const TAVREL_CONFIG& rec : records) {
-        TMainBoard board;
-        EXPECT_FALSE(CONFIG_TAVREL(&board, rec));
-        EXPECT_EQ(board.ConnectorCount(), 0);
-    }
+    for (const TAVREL_CONFIG& rec : records)
+        board_check::ExpectRefused([&](TMainBoard& b) { return CONFIG_TAVREL(&b, rec); });
 }
 
 // HSMC cards reach the KVIR connectors through the position map, the KVIR

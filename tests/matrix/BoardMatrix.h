@@ -92,17 +92,18 @@ public:
             }
         }
 
-        // The paired headers: "GPIO Default" on both without prefixes, where
-        // the form takes that pair.
+        // The paired headers: "GPIO Default" on both without prefixes.
         TBoardFormBase& f = *Fresh(false);
-        if (f.m_pDaughterCombo.size() == 2 && controls.GpioDefaultPairAllowed) {
+        if (f.m_pDaughterCombo.size() == 2) {
             const std::string name = TDaughterBoard::BoardName(DAUGHTER_GPIO_DEFAULT);
             bool both = true;
             for (ui::TComboBox* header : f.m_pDaughterCombo) {
                 const int item = header->Items().IndexOf(name);
                 both = both && item > 0 && header->UserSelect(item);
             }
-            if (both) Emit(f, "both headers GPIO Default");
+            // Forms without the default pair's exemption refuse it (their
+            // own tests say so): no project to make then.
+            if (both && f.Validate()) Emit(f, "both headers GPIO Default");
         }
         return true;
     }

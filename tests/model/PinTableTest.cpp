@@ -59,3 +59,8 @@ TEST(PinTable, MasterConnectorHasPlaceholdersAtLocatedPositionsOnly) {
     for (int empty : {2, 4, 5, 7, 8}) EXPECT_EQ(PinAtPosition(master.get(), empty), nullptr) << empty;
     EXPECT_EQ(PinAtPosition(master.get(), 6)->Location(), "C9");
 }
+
+TEST(PinTable, SlotLocationsGiveEveryPositionItsLocationOrNone) {
+    const TSlotRun runs[] = {{2, 4, "A8 - b8"}, {6, 6, "C9"}};
+    EXPECT_EQ(SlotLocations(7, runs), (std::vector<std::string>{"", "A8", "", "b8", "", "C9", ""}));
+}
