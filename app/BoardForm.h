@@ -138,6 +138,9 @@ struct TBoardFormOptions {
     // rule and become GPIO_0[...] and GPIO_1[...] (the newer forms); the
     // older forms refuse them like any other pair.
     bool GpioDefaultPairExempt = true;
+    // SetDefaults leaves BoardId and Size 0; UIToConfig writes the board's
+    // head before every save and generation, so its files still carry it.
+    bool DefaultsLeaveHeadZero = false;
 };
 
 // A rectangle of the form description: left, top, width, height.
@@ -408,9 +411,9 @@ public:
         TWhenUnused WhenUnused = TWhenUnused::KeepsSelection;
     };
 
-    // boardId and recordSize: the head (BoardId, Size) the board's SetDefaults
-    // writes, which files must carry to be loaded (a board whose defaults
-    // leave the head 0 passes 0 for both).
+    // boardId and recordSize: the head (BoardId, Size) UIToConfig writes,
+    // which files must carry to be loaded; SetDefaults writes it too unless
+    // the options say the defaults leave it 0.
     TBoardForm(ui::TComponent* owner, u8 boardId, TBoardFormOptions options,
                i32 recordSize = static_cast<i32>(sizeof(X_CONFIG)))
         : TBoardFormBase(owner), m_Setting(boardId, recordSize), m_Options(std::move(options)) {
@@ -1027,7 +1030,10 @@ protected:
         // and are a record the form can show.
         X_CONFIG defaults{};
         SetDefaults(defaults);
-        QASSERT(defaults.BoardId == m_Setting.ExpectedBoardId() && defaults.Size == m_Setting.ExpectedSize());
+        const bool ownHead =
+            defaults.BoardId == m_Setting.ExpectedBoardId() && defaults.Size == m_Setting.ExpectedSize();
+        const bool zeroHead = m_Options.DefaultsLeaveHeadZero && defaults.BoardId == 0 && defaults.Size == 0;
+        QASSERT(ownHead || zeroHead);
         QASSERT(IsRecordValid(defaults));
 
         m_Setting.m_LastDir = platform::ProgramFolder();

@@ -1,9 +1,15 @@
 #include "app/UnitMain.h"
 
 #include "app/UI_Selector.h"
+#include "boards/cyclone_iv/UI_DRUMAK.h"
 #include "boards/cyclone_iv/UI_FENWYR.h"
+#include "boards/cyclone_iv/UI_HAVRIN.h"
+#include "boards/cyclone_iv/UI_JOSTEL.h"
 #include "boards/cyclone_iv/UI_LUMBRID.h"
+#include "boards/cyclone_iv/UI_PASHTEL.h"
+#include "boards/cyclone_iv/UI_QUENLO.h"
 #include "boards/cyclone_iv/UI_ROVANY.h"
+#include "boards/cyclone_iv/UI_TAVREL.h"
 #include "boards/cyclone_iv/UI_WENDRIP.h"
 #include "boards/cyclone_v/UI_ABRISK.h"
 #include "boards/cyclone_v/UI_BELVARN.h"
@@ -41,17 +47,17 @@ struct TBoardEntry {
 };
 
 const TBoardEntry kBoards[] = {
-    {MAINBOARD_QUENLO, nullptr},
-    {MAINBOARD_DRUMAK, nullptr},
-    {MAINBOARD_HAVRIN, nullptr},
-    {MAINBOARD_JOSTEL, nullptr},
+    {MAINBOARD_QUENLO, [](TFormMain& m) -> ui::TForm* { return m.m_pFormQuenlo = new TFormQuenlo(&m); }},
+    {MAINBOARD_DRUMAK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormDrumak = new TFormDrumak(&m); }},
+    {MAINBOARD_HAVRIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormHavrin = new TFormHavrin(&m); }},
+    {MAINBOARD_JOSTEL, [](TFormMain& m) -> ui::TForm* { return m.m_pFormJostel = new TFormJostel(&m); }},
     {MAINBOARD_LUMBRID, [](TFormMain& m) -> ui::TForm* { return m.m_pFormLumbrid = new TFormLumbrid(&m); }},
     {MAINBOARD_MORVATH, [](TFormMain& m) -> ui::TForm* { return m.m_pFormMorvath = new TFormMorvath(&m); }},
     {MAINBOARD_NELLOX_X2, [](TFormMain& m) -> ui::TForm* { return m.m_pFormNellox_X2 = new TFormNellox_X2(&m); }},
     {MAINBOARD_NELLOX_X1, [](TFormMain& m) -> ui::TForm* { return m.m_pFormNellox_X1 = new TFormNellox_X1(&m); }},
     {MAINBOARD_ORRIMET, nullptr},
     {MAINBOARD_ROVANY, [](TFormMain& m) -> ui::TForm* { return m.m_pFormRovany = new TFormRovany(&m); }},
-    {MAINBOARD_TAVREL, nullptr},
+    {MAINBOARD_TAVREL, [](TFormMain& m) -> ui::TForm* { return m.m_pFormTavrel = new TFormTavrel(&m); }},
     {MAINBOARD_STRELK, nullptr},
     {MAINBOARD_FENWYR, [](TFormMain& m) -> ui::TForm* { return m.m_pFormFenwyr = new TFormFenwyr(&m); }},
     {MAINBOARD_WENDRIP, [](TFormMain& m) -> ui::TForm* { return m.m_pFormWendrip = new TFormWendrip(&m); }},
@@ -71,7 +77,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_TAMBLIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormTamblin = new TFormTamblin(&m); }},
     {MAINBOARD_GRISTANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormGristane = new TFormGristane(&m); }},
     {MAINBOARD_HOLLENT, [](TFormMain& m) -> ui::TForm* { return m.m_pFormHollent = new TFormHollent(&m); }},
-    {MAINBOARD_PASHTEL, nullptr},
+    {MAINBOARD_PASHTEL, [](TFormMain& m) -> ui::TForm* { return m.m_pFormPashtel = new TFormPashtel(&m); }},
     {MAINBOARD_KORVANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormKorvane = new TFormKorvane(&m); }},
     {MAINBOARD_SORVINT, nullptr},
 };

@@ -34,4 +34,6 @@ public:
     static bool IsAnyVoltage(int id, u8 connectorType);
     // True when the card id has texts (is a card at all).
     static bool IsCard(int id);
+    // True for 0 (no card) and for every card: the ids a record's card field may hold.
+    static bool IsCardOrNone(int id) { return id == 0 || IsCard(id); }
 };

@@ -16,7 +16,10 @@ scripts/boards/ (any name.py) defining BOARD, a dict with
   "title":    the name printed on the board (optional),
   "title_at": (left, top, width, height) of that name plate, panel coordinates (optional),
   "parts":    a list of (frame, kind, (left, top, width, height), label) or
-              with a fifth item, a dict of options (count=, vertical=True, ...).
+              with a fifth item, a dict of options (count=, vertical=True, ...),
+  "selector": the resource name of the selector's picture when the form's is
+              narrower than the selector's 400 pixels (optional): the same
+              drawing, centred on a canvas 400 pixels wide.
 A module may also define PICTURES, a list of further pictures its form shows
 beside the board (dicts of "resource", "size" and "parts", each part a
 (kind, (left, top, width, height), label) with an optional options dict, in
@@ -796,32 +799,41 @@ PART_KINDS = {
 }
 
 
-def described_board(desc):
-    """A board picture drawn from its description (see the module comment)."""
+def described_board(desc, canvas_width=None):
+    """A board picture drawn from its description (see the module comment),
+    centred on a wider canvas when canvas_width is given."""
     w, h = desc["size"]
+    cw = canvas_width or w
+    dx = (cw - w) // 2
     ox, oy = desc.get("origin", (0, 0))
+    ox -= dx
     fill, outline, silk = BOARD_FAMILY[desc["family"]]
-    p = Pic(w, h)
-    p.add(f"# {desc['resource']}: drawn from scripts/boards/ by scripts/make_pictures.py; the form shows it")
-    p.add(f"# at ({ox}, {oy}) of its panel and lays its highlight frames over the parts.")
-    p.rect(1, 1, w - 2, h - 2, fill=fill, pen=outline, width=2, radius=10)
+    p = Pic(cw, h)
+    name = desc["resource"] if canvas_width is None else desc["selector"]
+    if canvas_width is None:
+        p.add(f"# {name}: drawn from scripts/boards/ by scripts/make_pictures.py; the form shows it")
+        p.add(f"# at ({ox}, {oy}) of its panel and lays its highlight frames over the parts.")
+    else:
+        p.add(f"# {name}: drawn from scripts/boards/ by scripts/make_pictures.py; the board selector")
+        p.add(f"# shows it (the board's form shows {desc['resource']}).")
+    p.rect(dx + 1, 1, w - 2, h - 2, fill=fill, pen=outline, width=2, radius=10)
     for hx, hy in ((6, 6), (w - 16, 6), (6, h - 16), (w - 16, h - 16)):
-        p.ellipse(hx, hy, 10, 10, fill="#d9d9d9", pen="#8f8f8f")
+        p.ellipse(dx + hx, hy, 10, 10, fill="#d9d9d9", pen="#8f8f8f")
     if desc.get("title"):
-        tx, ty, tw, th = desc.get("title_at", (ox + w // 2 - 60, oy + h - 24, 120, 18))
+        tx, ty, tw, th = desc.get("title_at", (ox + dx + w // 2 - 60, oy + h - 24, 120, 18))
         p.rect(tx - ox, ty - oy, tw, th, fill="#f5f5f5", pen="#bdbdbd", radius=3)
         p.text(tx - ox, ty - oy, tw, th, desc["title"], size=max(7, min(14, th - 4)), color="#1a1a1a", bold=True)
     for part in desc["parts"]:
         frame, kind, (px, py, pw, ph), label = part[:4]
         opts = part[4] if len(part) > 4 else {}
         x, y = px - ox, py - oy
-        if x < 0 or y < 0 or x + pw > w or y + ph > h:
+        if x < dx or y < 0 or x + pw > dx + w or y + ph > h:
             raise SystemExit(f"{desc['resource']}: part {frame or kind} at {(px, py, pw, ph)} leaves the picture")
         # A frame drawn with a pen of width 3 hides the part's border: the
         # part keeps a pixel inside the frame's rectangle on each side.
         inset = 1 if frame and pw > 4 and ph > 4 else 0
         PART_KINDS[kind](p, x + inset, y + inset, pw - 2 * inset, ph - 2 * inset, label, opts)
-    return desc["resource"], p
+    return name, p
 
 
 def extra_picture(desc):
@@ -854,7 +866,11 @@ def board_descriptions():
 
 def boards():
     modules = board_modules()
-    described = {m.BOARD["resource"]: described_board(m.BOARD) for m in modules}
+    described = {}
+    for d in (m.BOARD for m in modules):
+        described[d["resource"]] = described_board(d)
+        if d.get("selector"):
+            described[d["selector"]] = described_board(d, 400)
     out = [described.pop(b[0]) if b[0] in described else board(*b) for b in BOARDS]
     extras = [extra_picture(d) for m in modules for d in getattr(m, "PICTURES", [])]
     return out + list(described.values()) + extras

@@ -62,8 +62,9 @@ TEST_F(AppTest, ShowBoardReplacesTheFormAndRefusesABoardWithoutForm) {
     int boardForms = 0;
     for (ui::TForm* f : ui::Application().Forms()) boardForms += dynamic_cast<TBoardFormBase*>(f) != nullptr;
     EXPECT_EQ(boardForms, 1);
-    // A board whose form is not built is an internal error; the form stays.
-    EXPECT_THROW(main->ShowBoard(MAINBOARD_QUENLO), test_support::AssertionError);
+    // A board without a form (here an id no board has) is an internal
+    // error; the form stays.
+    EXPECT_THROW(main->ShowBoard(static_cast<MAINBOARD_ID>(30)), test_support::AssertionError);
     EXPECT_EQ(main->m_pFormElverin, second);
     EXPECT_EQ(main->BoardId(), MAINBOARD_ELVERIN);
 }

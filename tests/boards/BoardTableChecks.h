@@ -1,6 +1,7 @@
 // Helpers of the board pin-table tests: the groups of a filled board, spot
-// checks of single pins, a card attached the way a board form attaches it,
-// and a whole generated project under the outside tools.
+// checks of single pins, master connectors with their placeholder slots, a
+// card attached the way a board form attaches it, and a whole generated
+// project under the outside tools.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/Quillon.h"
@@ -98,6 +100,114 @@ inline bool Attach(TMainBoard& b, int masterId, int card, u8 ioStandard, const c
     return daughter.UpdateMasterConnector(master, prefix);
 }
 
+// Every on-board group: no description, type CONNECTOR_NONE, not a master,
+// every slot a board pin (index -1) with a location and a real direction.
+inline void ExpectPlainGroups(const TMainBoard& b) {
+    for (int i = 0; i < b.ConnectorCount(); ++i) {
+        const TConnector* c = b.GetConnector(i);
+        if (c->IsMaster()) continue;
+        SCOPED_TRACE(c->Name());
+        EXPECT_EQ(c->Type(), CONNECTOR_NONE);
+        EXPECT_EQ(c->Description(), "");
+        EXPECT_EQ(c->ActivePinCount(), c->PinCount());
+        for (int s = 0; s < c->PinCount(); ++s) {
+            const TPin* pin = c->GetPin(s);
+            ASSERT_NE(pin, nullptr);
+            EXPECT_EQ(pin->Index(), -1) << pin->Name();
+            EXPECT_FALSE(pin->Location().empty()) << pin->Name();
+            EXPECT_TRUE(pin->Direction() >= PIN_DIR_INOUT && pin->Direction() <= PIN_DIR_OUTPUT) << pin->Name();
+        }
+    }
+}
+
+// The pins marked as clocks, by name, with their periods.
+inline std::map<std::string, int> Clocks(const TMainBoard& b) {
+    std::map<std::string, int> clocks;
+    for (int i = 0; i < b.ConnectorCount(); ++i)
+        for (int s = 0; s < b.GetConnector(i)->PinCount(); ++s) {
+            const TPin* pin = b.GetConnector(i)->GetPin(s);
+            if (pin && pin->IsClock()) clocks[pin->Name()] = pin->ClockPeriod();
+        }
+    return clocks;
+}
+
+// Positions written as runs, "1-3, 8, 11-12": 1, 2, 3, 8, 11, 12.
+inline std::vector<int> Positions(const std::string& runs) {
+    std::vector<int> positions;
+    size_t i = 0;
+    while (i < runs.size()) {
+        size_t end = runs.find(',', i);
+        if (end == std::string::npos) end = runs.size();
+        const std::string run = runs.substr(i, end - i);
+        const size_t dash = run.find('-');
+        const int first = std::stoi(run);
+        const int last = dash == std::string::npos ? first : std::stoi(run.substr(dash + 1));
+        for (int p = first; p <= last; ++p) positions.push_back(p);
+        i = end + 1;
+    }
+    return positions;
+}
+
+// A master connector: its identity, its positions with a placeholder, and a
+// few positions with their locations (position 1 is slot 0).
+struct Master {
+    const char* Name;
+    const char* Description;
+    u8 Type;
+    int SlotId;
+    int Positions;
+    int Placeholders;
+    std::vector<std::pair<int, const char*>> Spots;  // position, location
+    std::vector<int> Empty;                           // positions without a pin
+};
+
+inline void ExpectMaster(const TMainBoard& b, const Master& m) {
+    SCOPED_TRACE(m.Name);
+    const TConnector* c = Group(b, m.Name);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Description(), m.Description);
+    EXPECT_EQ(c->Type(), m.Type);
+    EXPECT_EQ(c->IsMaster(), 1);
+    EXPECT_EQ(c->MasterId(), m.SlotId);
+    EXPECT_EQ(b.FindMasterConnector(m.SlotId), c);
+    ASSERT_EQ(c->PinCount(), m.Positions);
+    int placeholders = 0;
+    for (int s = 0; s < c->PinCount(); ++s) {
+        const TPin* pin = c->GetPin(s);
+        if (!pin) continue;
+        ++placeholders;
+        EXPECT_EQ(pin->Name(), "");
+        EXPECT_FALSE(pin->Location().empty());
+        EXPECT_EQ(pin->Direction(), PIN_DIR_UNSPECIFIED);
+        EXPECT_EQ(pin->IoStandard(), IOSTD_UNSPECIFIED);
+        EXPECT_EQ(pin->Index(), -1);
+    }
+    EXPECT_EQ(placeholders, m.Placeholders);
+    for (const auto& [position, location] : m.Spots) {
+        const TPin* pin = c->GetPin(position - 1);
+        ASSERT_NE(pin, nullptr) << position;
+        EXPECT_EQ(pin->Location(), location) << position;
+    }
+    for (int position : m.Empty) EXPECT_EQ(c->GetPin(position - 1), nullptr) << position;
+}
+
+// A card (or memory module) for a master connector, as the board forms
+// attach it: port index 0, "3.3-V LVTTL", no custom name.
+struct Card {
+    int SlotId;
+    int Id;  // DAUGHTER_DDR2_SODIMM: the DDR2 module with the 1.8 V SPD pins
+    const char* Prefix;
+};
+
+inline bool Attach(TMainBoard& b, const Card& card) {
+    if (card.Id != DAUGHTER_DDR2_SODIMM) return Attach(b, card.SlotId, card.Id, IOSTD_3V3_LVTTL, card.Prefix);
+    TConnector* master = b.FindMasterConnector(card.SlotId);
+    if (!master) return false;
+    TDaughterBoard module;
+    module.LoadDdr2Sodimm(false, IOSTD_1V8, IOSTD_1V8);
+    return module.UpdateMasterConnector(master, card.Prefix);
+}
+
 // A board's project generated into a fresh folder and read back.
 class GeneratedProject {
 public:
@@ -133,6 +243,19 @@ private:
     bool m_Ok = false;
     std::vector<TUnplacedPin> m_Unplaced;
 };
+
+// The board's project passes the outside tools, with the board's extra
+// settings lines exactly as expected and written into the settings file.
+inline void ProjectPassesTheTools(TMainBoard& board, const std::string& name, const std::string& extraLines) {
+    GeneratedProject project(board, name);
+    ASSERT_TRUE(project.Ok());
+    EXPECT_EQ(board.GetQsfExtraAssignments(), extraLines);
+    if (!extraLines.empty()) {
+        EXPECT_NE(project.Read(".qsf").find(extraLines), std::string::npos);
+    }
+    EXPECT_TRUE(project.Unplaced().empty());
+    project.RunTools();
+}
 
 // Runs a pin-table call that must refuse the record: false, no group, and no
 // internal check raised on the way.

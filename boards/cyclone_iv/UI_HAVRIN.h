@@ -1,0 +1,68 @@
+// The board form of Havrin (board 3): nineteen on-board groups and two 40-pin
+// GPIO headers that one 80-pin card can span; one of the older forms.
+#pragma once
+
+#include "app/BoardForm.h"
+#include "boards/cyclone_iv/HavrinConfig.h"
+
+class TFormHavrin : public TBoardForm<HAVRIN_CONFIG> {
+public:
+    explicit TFormHavrin(ui::TComponent* owner);
+    ~TFormHavrin() override;
+
+    void SetDefaults(HAVRIN_CONFIG& Config) override;
+
+    // Peripheral groups.
+    ui::TCheckBox* CheckBoxOSC;
+    ui::TCheckBox* CheckBoxRS232;
+    ui::TCheckBox* CheckBoxLED;
+    ui::TCheckBox* CheckBoxSeg7;
+    ui::TCheckBox* CheckBoxButton;
+    ui::TCheckBox* CheckBoxSwitch;
+    ui::TCheckBox* CheckBoxPS2;
+    ui::TCheckBox* CheckBoxSDCARD;
+    ui::TCheckBox* CheckBoxVGA;
+    ui::TCheckBox* CheckBoxLCD;
+    ui::TCheckBox* CheckBoxSDRAM;
+    ui::TCheckBox* CheckBoxFlash;
+    ui::TCheckBox* CheckBoxAudio;
+    ui::TCheckBox* CheckBoxSma;
+    ui::TCheckBox* CheckBoxSRAM;
+    ui::TCheckBox* CheckBoxEthernet;
+    ui::TCheckBox* CheckBoxUSB;
+    ui::TCheckBox* CheckBoxTvDecode;
+    ui::TCheckBox* CheckBoxIR;
+    // GPIO headers.
+    ui::TComboBox* ComboBoxGpio0;
+    ui::TEdit* EditPrefixGpio0;
+    ui::TImage* ImageGpio0;
+    ui::TComboBox* ComboBoxGpio1;
+    ui::TEdit* EditPrefixGpio1;
+    ui::TImage* ImageGpio1;
+    // Highlight frames on the board picture (the LED box drives two).
+    ui::TShape* ShapeOSC;
+    ui::TShape* ShapeRS232;
+    ui::TShape* ShapeLED;
+    ui::TShape* ShapeLEDG8;
+    ui::TShape* ShapeSeg7;
+    ui::TShape* ShapeButton;
+    ui::TShape* ShapeSwitch;
+    ui::TShape* ShapePS2;
+    ui::TShape* ShapeSDCARD;
+    ui::TShape* ShapeVGA;
+    ui::TShape* ShapeLCD;
+    ui::TShape* ShapeSDRAM;
+    ui::TShape* ShapeFlash;
+    ui::TShape* ShapeAudio;
+    ui::TShape* ShapeSma;
+    ui::TShape* ShapeSRAM;
+    ui::TShape* ShapeEthernet;
+    ui::TShape* ShapeUSB;
+    ui::TShape* ShapeTvDecode;
+    ui::TShape* ShapeIR;
+    ui::TShape* ShapeGpio0;
+    ui::TShape* ShapeGpio1;
+
+protected:
+    bool FillBoard(TMainBoard* board, const HAVRIN_CONFIG& Config) override;
+};
