@@ -120,3 +120,13 @@ TConnector* NewMasterConnector(const std::string& name, const std::string& descr
     master->SetMasterId(masterId);
     return master;
 }
+
+void FixSlots(TConnector* master, const TSlotFix* fixes, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        TPin* pin = PinAtPosition(master, fixes[i].Position);
+        QASSERT(pin != nullptr);
+        if (pin == nullptr) continue;
+        pin->SetDirection(fixes[i].Direction);
+        pin->SetIoStandard(fixes[i].IoStandard);
+    }
+}

@@ -59,3 +59,17 @@ TEST(PinTable, MasterConnectorHasPlaceholdersAtLocatedPositionsOnly) {
     for (int empty : {2, 4, 5, 7, 8}) EXPECT_EQ(PinAtPosition(master.get(), empty), nullptr) << empty;
     EXPECT_EQ(PinAtPosition(master.get(), 6)->Location(), "C9");
 }
+
+TEST(PinTable, SlotFixesSetTheFixedDirectionsAndStandardsOfPlaceholders) {
+    const TSlotRun runs[] = {{1, 3, "A8 B8 C8"}};
+    std::unique_ptr<TConnector> master(
+        NewMasterConnector("HSMC-A", "", CONNECTOR_HSMC, MASTER_CONN_HSMC_A, 4, runs));
+    const TSlotFix fixes[] = {{1, PIN_DIR_INPUT, IOSTD_UNSPECIFIED}, {3, PIN_DIR_UNSPECIFIED, IOSTD_1V5}};
+    FixSlots(master.get(), fixes);
+    EXPECT_EQ(PinAtPosition(master.get(), 1)->Direction(), PIN_DIR_INPUT);
+    EXPECT_EQ(PinAtPosition(master.get(), 1)->IoStandard(), IOSTD_UNSPECIFIED);
+    EXPECT_EQ(PinAtPosition(master.get(), 2)->Direction(), PIN_DIR_UNSPECIFIED);
+    EXPECT_EQ(PinAtPosition(master.get(), 3)->Direction(), PIN_DIR_UNSPECIFIED);
+    EXPECT_EQ(PinAtPosition(master.get(), 3)->IoStandard(), IOSTD_1V5);
+    EXPECT_EQ(PinAtPosition(master.get(), 3)->Location(), "C8");
+}
