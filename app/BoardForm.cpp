@@ -53,6 +53,57 @@ bool TBoardFormBase::IsPlainName(const std::string& text) {
     return true;
 }
 
+bool TBoardFormBase::StartsLikeAName(const std::string& text) {
+    if (text.empty()) return false;
+    const char c = text[0];
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool TBoardFormBase::IsVerilogKeyword(const std::string& text) {
+    // The reserved words of Verilog and SystemVerilog (the top module is
+    // read by tools of both).
+    static const char* const kKeywords[] = {
+        "accept_on", "alias", "always", "always_comb", "always_ff", "always_latch", "and", "assert", "assign",
+        "assume", "automatic", "before", "begin", "bind", "bins", "binsof", "bit", "break", "buf", "bufif0",
+        "bufif1", "byte", "case", "casex", "casez", "cell", "chandle", "checker", "class", "clocking", "cmos",
+        "config", "const", "constraint", "context", "continue", "cover", "covergroup", "coverpoint", "cross",
+        "deassign", "default", "defparam", "design", "disable", "dist", "do", "edge", "else", "end", "endcase",
+        "endchecker", "endclass", "endclocking", "endconfig", "endfunction", "endgenerate", "endgroup",
+        "endinterface", "endmodule", "endpackage", "endprimitive", "endprogram", "endproperty", "endspecify",
+        "endsequence", "endtable", "endtask", "enum", "event", "eventually", "expect", "export", "extends",
+        "extern", "final", "first_match", "for", "force", "foreach", "forever", "fork", "forkjoin", "function",
+        "generate", "genvar", "global", "highz0", "highz1", "if", "iff", "ifnone", "ignore_bins",
+        "illegal_bins", "implements", "implies", "import", "incdir", "include", "initial", "inout", "input",
+        "inside", "instance", "int", "integer", "interconnect", "interface", "intersect", "join", "join_any",
+        "join_none", "large", "let", "liblist", "library", "local", "localparam", "logic", "longint",
+        "macromodule", "matches", "medium", "modport", "module", "nand", "negedge", "nettype", "new",
+        "nexttime", "nmos", "nor", "noshowcancelled", "not", "notif0", "notif1", "null", "or", "output",
+        "package", "packed", "parameter", "pmos", "posedge", "primitive", "priority", "program", "property",
+        "protected", "pull0", "pull1", "pulldown", "pullup", "pulsestyle_ondetect", "pulsestyle_onevent", "pure",
+        "rand", "randc", "randcase", "randsequence", "rcmos", "real", "realtime", "ref", "reg", "reject_on",
+        "release", "repeat", "restrict", "return", "rnmos", "rpmos", "rtran", "rtranif0", "rtranif1",
+        "s_always", "s_eventually", "s_nexttime", "s_until", "s_until_with", "scalared", "sequence", "shortint",
+        "shortreal", "showcancelled", "signed", "small", "soft", "solve", "specify", "specparam", "static",
+        "string", "strong", "strong0", "strong1", "struct", "super", "supply0", "supply1", "sync_accept_on",
+        "sync_reject_on", "table", "tagged", "task", "this", "throughout", "time", "timeprecision", "timeunit",
+        "tran", "tranif0", "tranif1", "tri", "tri0", "tri1", "triand", "trior", "trireg", "type", "typedef",
+        "union", "unique", "unique0", "unsigned", "until", "until_with", "untyped", "use", "uwire", "var",
+        "vectored", "virtual", "void", "wait", "wait_order", "wand", "weak", "weak0", "weak1", "while",
+        "wildcard", "wire", "with", "within", "wor", "xnor", "xor"};
+    for (const char* keyword : kKeywords)
+        if (text == keyword) return true;
+    return false;
+}
+
+std::string TBoardFormBase::ProjectNameProblem(const std::string& name) {
+    if (name.empty()) return "Project Name cannot be empty.";
+    if (!IsPlainName(name)) return "Project Name can only contain letters, digits and underscores.";
+    if (!StartsLikeAName(name)) return "Project Name must begin with a letter or an underscore.";
+    if (IsVerilogKeyword(name))
+        return "Project Name cannot be a Verilog keyword: it names the project's top-level module.";
+    return std::string();
+}
+
 std::string TBoardFormBase::DefaultCfgPath() {
     return platform::Format("%s%s", platform::ProgramFolder().c_str(), "default.cfg");
 }
@@ -63,10 +114,68 @@ void TBoardFormBase::ShowInformation(const std::string& text) {
     platform::MessageBox(text, platform::MsgType::Information);
 }
 
-void TBoardFormBase::ShowHpsNotice() {
-    ShowInformation(std::string("===== HPS System warning =====\r\n") +
-                    "To prevent any errors while compiling your Quartus project, \r\n" +
-                    "please add the Altera HPS IP to your design.\r\n");
+void TBoardFormBase::ShowWarning(const std::string& text) { platform::MessageBox(text, platform::MsgType::Warning); }
+
+void TBoardFormBase::SyncGpioPairControls(ui::TComboBox* changed, ui::TComboBox* const combos[2],
+                                          ui::TEdit* const prefixes[2], const std::function<u8(int item)>& cardAt) {
+    const int self = changed == combos[0] ? 0 : 1;
+    const int other = 1 - self;
+    const u8 c = cardAt(combos[self]->ItemIndex());
+    const u8 d = cardAt(combos[other]->ItemIndex());
+    if (TDaughterBoard::ConnectorTypeOf(c) == CONNECTOR_GPIO80) {
+        combos[other]->SetItemIndex(combos[self]->ItemIndex());
+        prefixes[other]->SetText(prefixes[self]->Text());
+        combos[other]->SetEnabled(false);
+        prefixes[other]->SetEnabled(false);
+    } else {
+        combos[other]->SetEnabled(true);
+        prefixes[other]->SetEnabled(true);
+        if (TDaughterBoard::ConnectorTypeOf(d) == CONNECTOR_GPIO80) {
+            combos[other]->SetItemIndex(0);
+            prefixes[other]->SetText("");
+        }
+    }
+}
+
+std::string TBoardFormBase::HpsNotice() {
+    return std::string("===== HPS System warning =====\r\n") +
+           "To prevent any errors while compiling your Quartus project, \r\n" +
+           "please add the Altera HPS IP to your design.\r\n";
+}
+
+std::string TBoardFormBase::MemoryNotice(const std::string& memory) {
+    const char* m = memory.c_str();
+    return platform::Format("===== %s Quillon warning =====\r\n", m) +
+           platform::Format("Please add the %s Controller IP to your Quartus project, follow by\r\n", m) +
+           "the steps below to prevent any errors from occurring during compilation.\r\n" + "\r\n" +
+           platform::Format("1). Create correct pin assignment for %s.\r\n", m) +
+           platform::Format("2). Setup correct parameters in %s controller dialog. \r\n", m) +
+           platform::Format("3). Execute TCL files, generated by %s IP, under your Quartus project.\r\n", m) +
+           "\r\n";
+}
+
+std::string TBoardFormBase::IpNotice(const std::string& list, const std::string& ip, bool blankLineAfter) {
+    return platform::Format("===== %s  %s Quillon warning =====\r\n", list.c_str(), ip.c_str()) +
+           "To prevent any errors while compiling your Quartus project, either comment out the\r\n" +
+           "transceiver signals in the top level entity if they are not in use or add the Altera \r\n" +
+           platform::Format("%s IP to your design.\r\n", ip.c_str()) + (blankLineAfter ? "\r\n" : "");
+}
+
+std::string TBoardFormBase::JoinPresent(std::initializer_list<std::pair<bool, const char*>> names,
+                                        const std::string& separator) {
+    std::string out;
+    for (const auto& [present, name] : names) {
+        if (!present) continue;
+        if (!out.empty()) out += separator;
+        out += name;
+    }
+    return out;
+}
+
+const std::vector<std::string>& TBoardFormBase::ExtPllChoices() {
+    static const std::vector<std::string> kChoices = {"Unchange", "Disable", "62.5",  "75",  "100",   "125", "150",
+                                                      "156.25",   "187.5",   "200",   "250", "312.5", "625"};
+    return kChoices;
 }
 
 void TBoardFormBase::CreateTopBar(TBounds altera, TBounds varvel, TBounds changeBoard) {
@@ -130,19 +239,30 @@ ui::TCheckBox* TBoardFormBase::AddCheckBox(const std::string& name, const std::s
 }
 
 TConnectorControls TBoardFormBase::AddConnectorControls(const std::string& suffix, const std::string& title, int left,
-                                                        int top, int width) {
+                                                        int top, int width, ui::TWinControl* parent) {
+    if (parent == nullptr) parent = GroupBox1;
     TConnectorControls c;
-    c.Title = ui::NewControl<ui::TLabel>(GroupBox1, "LabelTitle" + suffix, left, top);
+    c.Title = ui::NewControl<ui::TLabel>(parent, "LabelTitle" + suffix, left, top);
     c.Title->SetFontBold(true);
     c.Title->SetCaption(title);
-    c.Combo = ui::NewControl<ui::TComboBox>(GroupBox1, "ComboBox" + suffix, left, top + 22, width, 26);
+    c.Combo = ui::NewControl<ui::TComboBox>(parent, "ComboBox" + suffix, left, top + 22, width, 26);
     c.Combo->SetCursor(ui::crHandPoint);
-    c.PrefixLabel = ui::NewControl<ui::TLabel>(GroupBox1, "LabelPrefix" + suffix, left, top + 61);
+    c.PrefixLabel = ui::NewControl<ui::TLabel>(parent, "LabelPrefix" + suffix, left, top + 61);
     c.PrefixLabel->SetCaption("Prefix Name:");
     const int editLeft = left + 92;
-    c.Prefix = ui::NewControl<ui::TEdit>(GroupBox1, "EditPrefix" + suffix, editLeft, top + 56, width - 92, 26);
-    c.Picture = ui::NewControl<ui::TImage>(GroupBox1, "Image" + suffix, left + width + 12, top + 6, 80, 80);
+    c.Prefix = ui::NewControl<ui::TEdit>(parent, "EditPrefix" + suffix, editLeft, top + 56, width - 92, 26);
+    c.Picture = ui::NewControl<ui::TImage>(parent, "Image" + suffix, left + width + 12, top + 6, 80, 80);
     c.Picture->SetTransparent(true);
     c.Picture->SetVisible(false);
     return c;
+}
+
+ui::TComboBox* TBoardFormBase::AddOptionCombo(const std::string& name, const std::string& label, int left, int top,
+                                              int width, ui::TWinControl* parent) {
+    if (parent == nullptr) parent = GroupBox1;
+    auto* caption = ui::NewControl<ui::TLabel>(parent, "Label" + name, left, top);
+    caption->SetCaption(label);
+    auto* combo = ui::NewControl<ui::TComboBox>(parent, name, left, top + 20, width, 26);
+    combo->SetCursor(ui::crHandPoint);
+    return combo;
 }

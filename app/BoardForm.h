@@ -1,51 +1,81 @@
 // The board-form family: what every board form does, written once.
 //
-// A board form derives from TBoardForm<ITS_CONFIG> and gives only its data:
+// A board form derives from TBoardForm<ITS_CONFIG>, lays out its controls with
+// the layout helpers of TBoardFormBase and binds them to its record; the
+// family then does FillCombos, ConfigToUI, UIToConfig, UpdateImages,
+// UpdateShapes, Validate, Generate (attaching every card in binding order),
+// SyncGpioPair, IsBothGpioDefault, the batch generation and every button's
+// handler. A form is mostly data:
 //
-//   class TFormElverin : public TBoardForm<ELVERIN_CONFIG> {
+//   class TFormYarlock : public TBoardForm<YARLOCK_CONFIG> {
 //   public:
-//       explicit TFormElverin(ui::TComponent* owner)
-//           : TBoardForm(owner, MAINBOARD_ELVERIN, Options()) {
-//           // The form description: the TBoardFormBase layout helpers make
-//           // the common controls with their names and texts ...
-//           CreatePanel({8, 60, 417, 326}, "Elverin FPGA Board", "Elverin_BITMAP", 8, 48);
-//           ShapeOSC = AddFrame("ShapeOSC", {167, 194, 21, 28});
-//           CreateButtons(8, 398, 204, 50, 9, 10);
-//           CreateConfigGroup({432, 8, 349, 500}, 16, 52, 317);
-//           CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 98);
-//           TConnectorControls gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 246, 225);
-//           // ... binds the controls to the record's fields ...
-//           BindFlag(CheckBoxOSC, &ELVERIN_CONFIG::bOSC, {ShapeOSC});
-//           BindGpioHeader(gpio0, ShapeGpio0, {CONNECTOR_GPIO40, false, VOLTAGE_2V5},
-//                          CardField(&ELVERIN_CONFIG::nGpioDaughterId, GPIO_0),
-//                          PrefixField(&ELVERIN_CONFIG::szGpioPrefixName, GPIO_0), TComboEvent::OnClick);
+//       explicit TFormYarlock(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_YARLOCK, Options()) {
+//           CreatePanel(...); CreateButtons(...); CreateConfigGroup(...);
+//           BindFlag(CheckBoxOSC, &YARLOCK_CONFIG::bOSC, {ShapeOSC});
+//           // An option combo on a record field, with a frame per item:
+//           const int vol = BindOption(ComboBoxHsmcVol, OptionField(&YARLOCK_CONFIG::nHSMCVoltage),
+//                                      {.Items = {"3.3 V", "2.5 V (Default)", "1.8 V", "1.5 V"}, .FirstItem = 1},
+//                                      TComboEvent::OnChange, {{ShapeHsmc3V3}, {ShapeHsmc2V5}, ...});
+//           // A connector whose card list the voltage chooses, and how its
+//           // card goes on the board:
+//           BindConnector({.Controls = hsmc, .Frames = {ShapeHSMC},
+//                          .Lists = {CardList({CONNECTOR_HSMC, true, VOLTAGE_3V3}), ...}, .Selector = vol,
+//                          .CardId = CardField(&YARLOCK_CONFIG::nHSMCDaughterId),
+//                          .Prefix = PrefixField(&YARLOCK_CONFIG::szHSMCPrefixName),
+//                          .Attach = {.Kind = TAttachKind::Hsmc, .Slot = MASTER_CONN_HSMC_A,
+//                                     .IoStandardOf = ..., .DefaultPrefixCards = {2, 3}, .DefaultPrefix = "HSMC_"},
+//                          .Event = TComboEvent::OnChange});
 //           InitBoardForm();  // last: card lists, "default.cfg" or defaults, shown
 //       }
-//       void SetDefaults(ELVERIN_CONFIG& Config) override;          // required
+//       void SetDefaults(YARLOCK_CONFIG& Config) override;              // required
 //   protected:
-//       bool FillBoard(TMainBoard* board, const ELVERIN_CONFIG& Config) override {
-//           return CONFIG_ELVERIN(board, Config);                       // required
-//       }
+//       bool FillBoard(TMainBoard* b, const YARLOCK_CONFIG& c) override { return CONFIG_YARLOCK(b, c); }
+//       void ShowNotices() override;                                    // the board's boxes after success
 //   };
 //
-// From the bindings the family does FillCombos, ConfigToUI, UIToConfig,
-// UpdateImages, UpdateShapes, Validate, Generate (with the GPIO header rules
-// of one- and two-header boards), SyncGpioPair, IsBothGpioDefault and every
-// button's handler. A board overrides what it does differently (its own
-// connectors' attaching in AttachCards, its prefix rules in CheckBoardRules,
-// notices after success in ShowNotices, questions in ConfirmGenerate, batch
-// generation in RunBatchGeneration, record checks in IsRecordValid, default
-// prefixes in SetDefaultPrefixes, option controls in ConfigToUI/UIToConfig
-// calling the family's version) and sets the per-board variants in
-// TBoardFormOptions. A form whose "default.cfg" is written by its destructor
-// calls SaveDefaultCfg() in its own destructor. The main window shows a new
-// board form once its row of the board table in app/UnitMain.cpp creates it.
+// What the family offers a board:
+// - BindFlag: a peripheral check box on its flag byte, with the frames that
+//   follow it.
+// - BindOption: a combo on a record field (an index, or a code through a
+//   table), with frames per item, a picture per item, and an availability
+//   rule (enabled while some boxes are ticked, a forced item otherwise, the
+//   user's choice remembered and shown again; the field either stores what
+//   the combo shows or keeps its value while the combo is disabled). A loaded
+//   record whose field names no item is refused. BindPllSet binds the
+//   programmable-PLL box with its frequency combos on this mechanism.
+// - CardList: one card list (built by type, transceiver flag and voltage,
+//   with ids appended, or made by hand); the first is m_Setting's own, others
+//   live in further settings objects of the form.
+// - BindConnector: a card combo with its prefix edit, picture and frames, fed
+//   by one list or by one of several lists chosen by an option combo (the
+//   card stays when the new list holds it), with its attach description (kind,
+//   slot id, port index, I/O standard or the rule that gives it, default
+//   prefix), an in-use rule (a connector another mode takes away), and its
+//   place in the attach order. BindGpioHeader binds the paired GPIO headers.
+// - BindModule: a memory module attached while a flag is set.
+// - AddPrefixRule: two ports with the same card under the same prefix are
+//   refused, with the board's text; the GPIO headers' rule (with or without
+//   the "GPIO Default" pair exemption: TBoardFormOptions) is built in.
+// - SetBatch: the left-Ctrl batch generation over the card lists, as loops
+//   given as data.
+// - Hooks: OnCheckBoxClick, OnOptionChange and OnConnectorChange run the
+//   board's own steps inside the family handlers; CheckBoardRules,
+//   ConfirmGenerate, PrepareGenerationRecord, AttachCards, ShowNotices,
+//   IsBoardRecordValid; and every member of the family is virtual where a
+//   board may need to do it differently.
+// - Notices shared by the boards: HpsNotice, MemoryNotice, IpNotice,
+//   JoinPresent.
+// A form whose "default.cfg" is written by its destructor calls
+// SaveDefaultCfg() in its own destructor. The main window shows a new board
+// form once its row of the board table in app/UnitMain.cpp creates it.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ConfigBase.h"
@@ -78,8 +108,15 @@ enum class TGenerationRecord {
     Own,    // the form's record m_Setting.m_Config
 };
 
-// The connector combo's event that runs the combo handler.
-enum class TComboEvent { OnClick, OnChange };
+// The combo event that runs a bound combo's handler.
+enum class TComboEvent { OnClick, OnChange, Both, None };
+
+// The left-Ctrl batch generation.
+enum class TBatchMode {
+    None,      // Generate is always one project
+    Generate,  // one project per card of the board's loops
+    AskOnly,   // beeps and asks for the folder, then writes nothing
+};
 
 // The variants of the family a board chooses.
 struct TBoardFormOptions {
@@ -91,7 +128,11 @@ struct TBoardFormOptions {
     bool WriteRecordHead = true;       // UIToConfig writes BoardId and Size
     bool LimitPrefixEdits = true;      // prefix edits take at most 127 characters
     bool BindChangeMainBoard = true;   // "Change Main Board" posts WM_MAINBOARD_SELECT
-    u8 GpioIoStandard = IOSTD_3V3_LVTTL;  // passed with every GPIO card
+    u8 GpioIoStandard = IOSTD_3V3_LVTTL;  // passed with every card of the paired headers
+    // Two GPIO headers with "GPIO Default" and no prefixes pass the prefix
+    // rule and become GPIO_0[...] and GPIO_1[...] (the newer forms); the
+    // older forms refuse them like any other pair.
+    bool GpioDefaultPairExempt = true;
 };
 
 // A rectangle of the form description: left, top, width, height.
@@ -108,15 +149,95 @@ struct TConnectorControls {
     ui::TImage* Picture = nullptr;
 };
 
-// The arguments of TConfigBase::BuildDaughterList for one card list.
+// One card list: built by TConfigBase::BuildDaughterList from the type, the
+// transceiver flag and the voltage class, then the Appended ids; or, when
+// ByHand is not empty, exactly those ids (entry 0 included).
 struct TCardListArgs {
-    u8 Type;
-    bool Xcvr;
-    u8 Voltage;
+    u8 Type = CONNECTOR_NONE;
+    bool Xcvr = false;
+    u8 Voltage = VOLTAGE_2V5;
+    std::vector<u8> Appended = {};
+    std::vector<u8> ByHand = {};
+    bool operator==(const TCardListArgs&) const = default;
+};
+
+// The items of an option combo and what the record stores for each.
+struct TOptionSpec {
+    std::vector<std::string> Items;
+    std::vector<int> Codes = {};  // the record value of each item; empty: the item index
+    int FirstItem = 0;            // the item FillCombos selects
+};
+
+// When an option combo can be used.
+struct TAvailability {
+    std::function<bool()> Enabled;  // null: always
+    int ForcedItem = 0;             // shown while not enabled
+    // While disabled the field keeps its value (true) or stores what the combo
+    // shows (false).
+    bool KeepFieldWhileDisabled = false;
+};
+
+// A picture that shows the card of an option's item (card 0: hidden).
+struct TOptionPicture {
+    ui::TImage* Image = nullptr;
+    std::vector<u8> ItemCards;
+};
+
+// How Generate puts a connector's card on the board.
+enum class TAttachKind {
+    None,        // the board attaches it itself (AttachCards)
+    Gpio,        // a 40- or 80-pin GPIO card
+    Hsmc,        // an HSMC card
+    HsmcOrKvir,  // an HSMC or KVIR card on a KVIR port
+    Fmc,         // an FMC card
+};
+
+// A memory module on an SO-DIMM socket.
+enum class TModuleKind { Ddr2, Ddr3, Ddr3Upper };
+
+struct TModuleAttach {
+    TModuleKind Kind = TModuleKind::Ddr2;
+    int Slot = 0;  // master slot id
+    bool DiffStrobe = true;
+    u8 I2cStandard = IOSTD_3V3_LVTTL;
+    u8 SaStandard = IOSTD_3V3_LVTTL;
+    std::string Prefix;
+};
+
+// What a connector that another mode takes away shows and stores.
+enum class TWhenUnused {
+    KeepsSelection,  // controls keep their card (often hidden by the board); the record stores none
+    ShowsNone,       // disabled on None, the card comes back when in use again; the prefix is stored
+    Cleared,         // disabled on None with an empty prefix; the record stores none
+};
+
+// Two ports with the same card under the same prefix clash. Format names
+// the two ports by their labels, for example "HSMC-%c and HSMC-%c cannot
+// have the same prefix name when both connect to the same type of daughter
+// boards." with FirstLabel 'A'.
+struct TPrefixRule {
+    std::vector<ui::TComboBox*> Ports;
+    std::string Format;
+    char FirstLabel = 'A';
+    bool Exempt80Pin = false;  // an 80-pin GPIO card never clashes
+};
+
+// A loop of the batch generation: for list index FromIndex on, each combo of
+// Combos is set to that index (they share one list), EachPass does the
+// board's per-pass settings, and a project named Pattern (with the card's
+// short code) is generated. NoneAfterwards sets the combos to None after
+// the loop.
+struct TBatchLoop {
+    std::vector<ui::TComboBox*> Combos;
+    int FromIndex = 1;
+    std::string Pattern;
+    std::function<void(u8 card)> EachPass = {};
+    bool NoneAfterwards = false;
 };
 
 // What every board form has that does not depend on its record: the common
-// controls, the helpers that lay them out, and the family's fixed texts.
+// controls, the helpers that lay them out, the family's fixed texts and the
+// notices the boards share.
 class TBoardFormBase : public ui::TForm {
 public:
     static constexpr ui::TColor FORM_COLOR = ui::RGBColor(235, 233, 237);
@@ -148,13 +269,54 @@ public:
 
     // Letters, digits and "_" only (the empty text passes).
     static bool IsPlainName(const std::string& text);
+    // A letter or "_" first.
+    static bool StartsLikeAName(const std::string& text);
+    // A word Verilog or SystemVerilog keeps for itself ("wire", "module" ...).
+    static bool IsVerilogKeyword(const std::string& text);
+    // Why a project name cannot name a top module; empty when it can.
+    static std::string ProjectNameProblem(const std::string& name);
     static std::string DefaultCfgPath();  // "default.cfg" in the program folder
     static void ShowError(const std::string& text);
     static void ShowInformation(const std::string& text);
-    // The notice of the boards with an HPS check box.
-    static void ShowHpsNotice();
+    static void ShowWarning(const std::string& text);
+
+    // The paired GPIO headers: an 80-pin card chosen on one header takes the
+    // other one too (same item, a copy of the prefix, both controls locked);
+    // another card frees the other header, which drops an 80-pin card.
+    // cardAt gives the card of a combo item. Any other changed combo counts
+    // as the second header. Usable by any form or dialog with such a pair.
+    static void SyncGpioPairControls(ui::TComboBox* changed, ui::TComboBox* const combos[2],
+                                     ui::TEdit* const prefixes[2], const std::function<u8(int item)>& cardAt);
+
+    // ---- Notices the boards share ----
+    // After a generation with the hard processor's pins.
+    static std::string HpsNotice();
+    static void ShowHpsNotice() { ShowInformation(HpsNotice()); }
+    // The memory controller's IP to add ("DDR2", "DDR3", "DDR3-SDRAM/QDRII+ SRAM").
+    static std::string MemoryNotice(const std::string& memory);
+    // The IP of the interfaces in `list` ("SATA//PCIe", "PCIe/SFP+") to add:
+    // ip "Transceiver" or "PCI Express"; a blank line after it when asked.
+    static std::string IpNotice(const std::string& list, const std::string& ip, bool blankLineAfter);
+    // The names whose condition holds, in order, joined by the separator.
+    static std::string JoinPresent(std::initializer_list<std::pair<bool, const char*>> names,
+                                   const std::string& separator);
+    // The thirteen choices of an external-PLL output ("Unchange", "Disable",
+    // "62.5" ... "625").
+    static const std::vector<std::string>& ExtPllChoices();
 
     static constexpr const char* CFG_FILTER = "Board Configuration Files (*.cfg)|*.CFG";
+
+    // The controls a form binds to its record, for tools that walk every
+    // choice of every board (the catalogue's tests and benchmark).
+    struct TBoundControls {
+        std::vector<ui::TCheckBox*> Flags;
+        std::vector<ui::TComboBox*> Options;
+        std::vector<std::pair<ui::TComboBox*, ui::TEdit*>> Connectors;
+    };
+    virtual TBoundControls BoundControls() const = 0;
+    // Builds the board from the controls and writes the project (no box of
+    // the Generate button's road).
+    virtual bool Generate(const std::string& qpfPath) = 0;
 
 protected:
     // Layout helpers: the form description of a board form.
@@ -172,11 +334,14 @@ protected:
     void CreateConfigGroup(TBounds group, int editLeft, int editTop, int editWidth);
     ui::TCheckBox* AddCheckBox(const std::string& name, const std::string& caption, int left, int top,
                                int width = 150);
-    // In GroupBox1: the bold title, the card combo (ComboBox<suffix>),
-    // "Prefix Name:" with its edit (EditPrefix<suffix>) and the 80 x 80 card
-    // picture (Image<suffix>) right of them.
+    // In GroupBox1 (or another parent): the bold title, the card combo
+    // (ComboBox<suffix>), "Prefix Name:" with its edit (EditPrefix<suffix>)
+    // and the 80 x 80 card picture (Image<suffix>) right of them.
     TConnectorControls AddConnectorControls(const std::string& suffix, const std::string& title, int left, int top,
-                                            int width);
+                                            int width, ui::TWinControl* parent = nullptr);
+    // A label and a drop-down list (an option combo) below it.
+    ui::TComboBox* AddOptionCombo(const std::string& name, const std::string& label, int left, int top, int width,
+                                  ui::TWinControl* parent = nullptr);
 };
 
 template <class X_CONFIG>
@@ -184,8 +349,46 @@ class TBoardForm : public TBoardFormBase {
 public:
     using TSettings = TConfigBase<X_CONFIG>;
     using TText = char[128];
-    using TCardField = std::function<u8&(X_CONFIG&)>;
     using TPrefixField = std::function<TText&(X_CONFIG&)>;
+
+    // How a record field holds an option's value or a card id (a byte or a
+    // 32-bit field, or an element of an array of them).
+    struct TOptionField {
+        std::function<int(const X_CONFIG&)> Get;
+        std::function<void(X_CONFIG&, int)> Set;
+        explicit operator bool() const { return Get && Set; }
+    };
+    using TCardField = TOptionField;
+
+    // How Generate puts a connector's card on the board.
+    struct TAttach {
+        TAttachKind Kind = TAttachKind::None;
+        int Slot = 0;       // master slot id
+        int PortIndex = 0;  // passed to the card's table
+        u8 IoStandard = IOSTD_3V3_LVTTL;
+        std::function<u8(const X_CONFIG&)> IoStandardOf = {};  // a rule that gives the standard instead
+        // An empty prefix becomes DefaultPrefix for these cards (for any card
+        // when the list is empty).
+        std::vector<u8> DefaultPrefixCards = {};
+        std::string DefaultPrefix = {};
+        std::string CustomName = {};  // base name passed to the card's table
+    };
+
+    // A connector as the board binds it.
+    struct TConnectorSpec {
+        TConnectorControls Controls;
+        std::vector<ui::TShape*> Frames = {};
+        // The card list, or one per item of the Selector option.
+        std::vector<TSettings*> Lists = {};
+        int Selector = -1;
+        TCardField CardId = {};
+        TPrefixField Prefix = {};
+        TAttach Attach = {};
+        TComboEvent Event = TComboEvent::OnChange;
+        // Null: always in use.
+        std::function<bool()> InUse = {};
+        TWhenUnused WhenUnused = TWhenUnused::KeepsSelection;
+    };
 
     // boardId and recordSize: the head (BoardId, Size) the board's SetDefaults
     // writes, which files must carry to be loaded (a board whose defaults
@@ -197,35 +400,61 @@ public:
     }
 
     // The form's settings object: its record, the dialogs' folder and the
-    // card list of the GPIO headers (further lists may live in further
-    // objects of the board form).
+    // first card list (further lists live in further objects of the form).
     TSettings m_Setting;
 
     // ---- Members of every board form ----
     virtual void SetDefaults(X_CONFIG& Config) = 0;
 
-    // Builds every bound connector's card list and fills its combo.
+    // Builds every card list, fills the connector combos from their lists and
+    // the option combos with their items.
     virtual void FillCombos() {
-        for (TConnectorBinding& c : m_Connectors) {
-            c.List->BuildDaughterList(c.ListArgs.Type, c.ListArgs.Xcvr, c.ListArgs.Voltage);
-            c.Combo->Items().Clear();
-            for (int i = 0; i < c.List->m_nDaughterCount; ++i)
-                c.Combo->Items().Add(TDaughterBoard::BoardName(c.List->m_DaughterId[i]));
-            c.Combo->SetItemIndex(0);
-            c.Combo->SetDropDownCount(c.List->m_nDaughterCount);
+        for (TCardList& l : m_Lists) {
+            if (!l.Args.ByHand.empty()) {
+                l.Settings->SetDaughterList(l.Args.ByHand);
+            } else {
+                l.Settings->BuildDaughterList(l.Args.Type, l.Args.Xcvr, l.Args.Voltage);
+                for (u8 id : l.Args.Appended) l.Settings->AppendDaughter(id);
+            }
         }
+        for (TOptionBinding& o : m_OptionBindings) {
+            o.Combo->Items().Assign(o.Spec.Items);
+            o.Combo->SetItemIndex(o.Spec.FirstItem);
+            o.Combo->SetDropDownCount(static_cast<int>(o.Spec.Items.size()));
+            o.Remembered = o.Spec.FirstItem;
+        }
+        for (TConnectorBinding& c : m_Connectors)
+            FillConnectorCombo(c, c.Spec.Selector >= 0
+                                      ? ListForItem(c, m_OptionBindings[size_t(c.Spec.Selector)].Spec.FirstItem)
+                                      : c.Spec.Lists[0]);
     }
 
     virtual void ConfigToUI(const X_CONFIG& Config) {
-        X_CONFIG& record = const_cast<X_CONFIG&>(Config);  // the fields are only read
-        EditProjectName->SetText(RecordText(record.szProjectName));
-        for (const TFlagBinding& f : m_Flags) f.Box->SetChecked(record.*f.Field != 0);
-        for (TConnectorBinding& c : m_Connectors) {
-            // A card the list does not hold leaves the combo where it stands.
-            const int index = c.List->IndexOfDaughter(c.CardId(record));
-            if (index >= 0) c.Combo->SetItemIndex(index);
-            c.Prefix->SetText(c.Combo->ItemIndex() > 0 ? RecordText(c.PrefixText(record)) : std::string());
+        EditProjectName->SetText(RecordText(Config.szProjectName));
+        for (const TFlagBinding& f : m_Flags) f.Box->SetChecked(Config.*f.Field != 0);
+        for (TOptionBinding& o : m_OptionBindings) {
+            const int item = ItemOfValue(o, o.Field.Get(Config));
+            if (item >= 0) {
+                o.Combo->SetItemIndex(item);
+                o.Remembered = item;
+            }
         }
+        X_CONFIG& record = const_cast<X_CONFIG&>(Config);  // the fields are only read
+        for (TConnectorBinding& c : m_Connectors) {
+            if (c.Spec.Selector >= 0)
+                FillConnectorCombo(c, ListForItem(c, m_OptionBindings[size_t(c.Spec.Selector)].Combo->ItemIndex()));
+            // A connector another mode hides keeps what it showed.
+            if (!ConnectorInUse(c) && c.Spec.WhenUnused == TWhenUnused::KeepsSelection) continue;
+            // A card the list does not hold leaves the combo where it stands.
+            const int index = ListOf(c)->IndexOfDaughter(c.Spec.CardId.Get(Config));
+            if (index >= 0) {
+                c.Combo()->SetItemIndex(index);
+                c.RememberedItem = index;
+            }
+            c.Prefix()->SetText(c.Combo()->ItemIndex() > 0 ? RecordText(c.Spec.Prefix(record)) : std::string());
+        }
+        UpdateOptionStates();
+        UpdateConnectorStates();
         if (m_pDaughterCombo.size() == 2) SyncGpioPair(m_pDaughterCombo[0]);
         UpdateImages();
         UpdateShapes();
@@ -238,37 +467,56 @@ public:
         }
         SetRecordText(Config.szProjectName, EditProjectName->Text());
         for (const TFlagBinding& f : m_Flags) Config.*f.Field = f.Box->Checked() ? 1 : 0;
+        for (const TOptionBinding& o : m_OptionBindings) {
+            if (!OptionEnabled(o) && o.Availability.KeepFieldWhileDisabled) continue;
+            if (o.Combo->ItemIndex() >= 0) o.Field.Set(Config, ValueOfItem(o, o.Combo->ItemIndex()));
+        }
         for (TConnectorBinding& c : m_Connectors) {
-            c.CardId(Config) = CardIdOf(c);
-            SetRecordText(c.PrefixText(Config), c.Prefix->Text());
+            const bool inUse = ConnectorInUse(c);
+            c.Spec.CardId.Set(Config, inUse ? CardIdOf(c) : u8(DAUGHTER_NONE));
+            const bool keepPrefix = inUse || c.Spec.WhenUnused == TWhenUnused::ShowsNone;
+            SetRecordText(c.Spec.Prefix(Config), keepPrefix ? c.Prefix()->Text() : std::string());
         }
         return true;
     }
 
     virtual void UpdateImages() {
         for (const TConnectorBinding& c : m_Connectors)
-            if (c.Picture != nullptr) TFormMain::ShowDaughterImage(c.Picture, CardIdOf(c));
+            if (c.Picture() != nullptr && (ConnectorInUse(c) || c.Spec.WhenUnused != TWhenUnused::KeepsSelection))
+                TFormMain::ShowDaughterImage(c.Picture(), CardIdOf(c));
+        for (const TOptionBinding& o : m_OptionBindings) {
+            if (o.Picture.Image == nullptr) continue;
+            const int item = o.Combo->ItemIndex();
+            const bool known = item >= 0 && static_cast<size_t>(item) < o.Picture.ItemCards.size();
+            TFormMain::ShowDaughterImage(o.Picture.Image, known ? o.Picture.ItemCards[size_t(item)] : 0);
+        }
     }
 
     virtual void UpdateShapes() {
         for (const TFlagBinding& f : m_Flags)
             for (ui::TShape* frame : f.Frames) frame->SetVisible(f.Box->Checked());
         for (const TConnectorBinding& c : m_Connectors)
-            if (c.Frame != nullptr) c.Frame->SetVisible(c.Combo->ItemIndex() > 0);
+            for (ui::TShape* frame : c.Spec.Frames) frame->SetVisible(ConnectorInUse(c) && c.Combo()->ItemIndex() > 0);
+        for (const TOptionBinding& o : m_OptionBindings) {
+            for (const auto& frames : o.ItemFrames)
+                for (ui::TShape* frame : frames) frame->SetVisible(false);
+            const int item = o.Combo->ItemIndex();
+            if (item >= 0 && static_cast<size_t>(item) < o.ItemFrames.size())
+                for (ui::TShape* frame : o.ItemFrames[size_t(item)]) frame->SetVisible(true);
+        }
     }
 
     // Checks the controls before Save Setting and Generate; shows its own
     // error box when it refuses.
     virtual bool Validate() {
-        std::string message;
-        const std::string name = EditProjectName->Text();
+        std::string message = ProjectNameProblem(EditProjectName->Text());
         bool ok = false;
-        if (name.empty())
-            message = "Project Name cannot be empty.";
-        else if (!IsPlainName(name))
-            message = "Project Name can only contain letters, digits and underscores.";
+        if (!message.empty())
+            ;
         else if (!PrefixesArePlain())
             message = "Prefix Name can only contain letters, digits and underscores.";
+        else if (!PrefixesStartLikeNames())
+            message = "Prefix Name must begin with a letter or an underscore.";
         else
             ok = CheckBoardRules(message);
         if (ok) return true;
@@ -278,40 +526,27 @@ public:
 
     // Builds the board model from the controls, attaches the cards and runs
     // the generator.
-    virtual bool Generate(const std::string& qpfPath) {
+    bool Generate(const std::string& qpfPath) override {
         X_CONFIG fresh{};
         X_CONFIG& Config = m_Options.GenerationRecord == TGenerationRecord::Own ? m_Setting.m_Config : fresh;
         UIToConfig(Config);
-        SetDefaultPrefixes(Config);
+        if (!PrepareGenerationRecord(Config)) return false;
+        m_UnplacedPinsText.clear();
         auto board = std::make_unique<TMainBoard>();
         if (!FillBoard(board.get(), Config)) return false;
         if (!AttachCards(board.get(), Config)) return false;
         TQuillon generator;
-        return generator.Generate(board.get(), qpfPath);
+        if (!generator.Generate(board.get(), qpfPath)) return false;
+        m_UnplacedPinsText = generator.UnplacedPinsText();
+        return true;
     }
 
-    // The paired GPIO headers: an 80-pin card chosen on one header takes the
-    // other one too (same card, a copy of the prefix, both controls locked);
-    // another card frees the other header, which drops an 80-pin card.
+    // The paired GPIO headers (SyncGpioPairControls).
     virtual void SyncGpioPair(ui::TComboBox* changed) {
         if (m_pDaughterCombo.size() != 2) return;
-        const int self = changed == m_pDaughterCombo[0] ? 0 : 1;
-        const int other = 1 - self;
-        const u8 c = CardIdOf(m_pDaughterCombo[self]);
-        const u8 d = CardIdOf(m_pDaughterCombo[other]);
-        if (TDaughterBoard::ConnectorTypeOf(c) == CONNECTOR_GPIO80) {
-            m_pDaughterCombo[other]->SetItemIndex(m_pDaughterCombo[self]->ItemIndex());
-            m_pPrefixEdit[other]->SetText(m_pPrefixEdit[self]->Text());
-            m_pDaughterCombo[other]->SetEnabled(false);
-            m_pPrefixEdit[other]->SetEnabled(false);
-        } else {
-            m_pDaughterCombo[other]->SetEnabled(true);
-            m_pPrefixEdit[other]->SetEnabled(true);
-            if (TDaughterBoard::ConnectorTypeOf(d) == CONNECTOR_GPIO80) {
-                m_pDaughterCombo[other]->SetItemIndex(0);
-                m_pPrefixEdit[other]->SetText("");
-            }
-        }
+        const TConnectorBinding* header = BindingOf(m_pDaughterCombo[0]);
+        SyncGpioPairControls(changed, m_pDaughterCombo.data(), m_pPrefixEdit.data(),
+                             [this, header](int item) { return ListOf(*header)->DaughterIdAt(item); });
     }
 
     // Both headers carry "GPIO Default" with empty prefixes.
@@ -332,6 +567,9 @@ public:
         if (!Validate()) return;
         UIToConfig(m_Setting.m_Config);
         PrepareCfgDialog(*SaveDialog);
+        // The settings are offered under the project's name, never under the
+        // last project file the dialog chose.
+        SaveDialog->SetFileName(EditProjectName->Text() + ".cfg");
         if (!SaveDialog->Execute()) return;
         m_Setting.m_LastDir = platform::ExtractFilePath(SaveDialog->FileName());
         m_Setting.Save(SaveDialog->FileName());
@@ -349,14 +587,16 @@ public:
 
     void ButtonGenClick(ui::TObject*) {
         if (!Validate()) return;
-        if (RunBatchGeneration()) return;
+        if (m_BatchMode != TBatchMode::None && ui::Application().LeftCtrlDown()) {
+            BatchGenerate();
+            return;
+        }
         if (!ConfirmGenerate()) return;
         const std::string path =
             m_Setting.GetProjectFileName(SaveDialog, m_Options.BoardFolder, EditProjectName->Text());
         if (path.empty()) return;
         if (!Generate(path)) {
-            ShowError(platform::Format("Failed to generate Quartus project: %s.",
-                                       platform::ExtractFileName(path).c_str()));
+            ShowGenerationFailure(path);
             return;
         }
         const std::string success = platform::Format(
@@ -375,6 +615,9 @@ public:
             ShowNotices();
             break;
         }
+        // Pins whose table shares an FPGA location with an earlier pin were
+        // written without it: the user is told which.
+        if (!m_UnplacedPinsText.empty()) ShowInformation(m_UnplacedPinsText);
     }
 
     // Closes the board form (FormClose), then the main window: the program ends.
@@ -393,51 +636,166 @@ public:
         ConfigToUI(m_Setting.m_Config);
     }
 
-    void CheckBoxClick(ui::TObject*) { UpdateShapes(); }
-
-    // The GPIO headers' combos.
-    void ComboBoxGpioChange(ui::TObject* Sender) {
-        SyncGpioPair(dynamic_cast<ui::TComboBox*>(Sender));
+    void CheckBoxClick(ui::TObject* Sender) {
+        OnCheckBoxClick(dynamic_cast<ui::TCheckBox*>(Sender));
+        UpdateOptionStates();
+        UpdateConnectorStates();
         UpdateImages();
         UpdateShapes();
     }
 
-    // Any other connector's combo.
-    void ComboBoxChange(ui::TObject*) {
+    // Any connector's combo; the GPIO headers keep their pair.
+    void ComboBoxChange(ui::TObject* Sender) {
+        auto* combo = dynamic_cast<ui::TComboBox*>(Sender);
+        if (TConnectorBinding* c = BindingOf(combo)) c->RememberedItem = combo->ItemIndex();
+        if (IsGpioHeader(combo)) SyncGpioPair(combo);
+        OnConnectorChange(combo);
         UpdateImages();
         UpdateShapes();
+    }
+    // The name the GPIO header combos' handler has on the boards.
+    void ComboBoxGpioChange(ui::TObject* Sender) { ComboBoxChange(Sender); }
+
+    // An option combo: its remembered choice, the card lists it chooses, the
+    // board's steps.
+    void OptionChange(ui::TObject* Sender) {
+        auto* combo = dynamic_cast<ui::TComboBox*>(Sender);
+        const int id = OptionIdOf(combo);
+        if (id >= 0) {
+            m_OptionBindings[size_t(id)].Remembered = combo->ItemIndex();
+            for (TConnectorBinding& c : m_Connectors) {
+                if (c.Spec.Selector != id) continue;
+                // The card stays when the new list holds it.
+                const u8 card = CardIdOf(c);
+                FillConnectorCombo(c, ListForItem(c, combo->ItemIndex()));
+                const int index = ListOf(c)->IndexOfDaughter(card);
+                c.Combo()->SetItemIndex(index > 0 ? index : 0);
+                c.RememberedItem = c.Combo()->ItemIndex();
+            }
+        }
+        OnOptionChange(combo);
+        UpdateOptionStates();
+        UpdateConnectorStates();
+        UpdateImages();
+        UpdateShapes();
+    }
+
+    TBoundControls BoundControls() const override {
+        TBoundControls controls;
+        for (const TFlagBinding& f : m_Flags) controls.Flags.push_back(f.Box);
+        for (const TOptionBinding& o : m_OptionBindings) controls.Options.push_back(o.Combo);
+        for (const TConnectorBinding& c : m_Connectors) controls.Connectors.push_back({c.Combo(), c.Prefix()});
+        return controls;
     }
 
     // The card a bound combo shows (0 for none or an unbound combo).
     u8 CardIdOf(const ui::TComboBox* combo) const {
-        for (const TConnectorBinding& c : m_Connectors)
-            if (c.Combo == combo) return CardIdOf(c);
-        return DAUGHTER_NONE;
+        const TConnectorBinding* c = BindingOf(combo);
+        return c != nullptr ? CardIdOf(*c) : u8(DAUGHTER_NONE);
     }
+    // The card list a bound combo shows now (null for an unbound combo).
+    TSettings* CardListOf(const ui::TComboBox* combo) const {
+        const TConnectorBinding* c = BindingOf(combo);
+        return c != nullptr ? ListOf(*c) : nullptr;
+    }
+    // The item an option combo shows, and the value the record would store.
+    int OptionItem(int option) const { return m_OptionBindings.at(size_t(option)).Combo->ItemIndex(); }
 
     const TBoardFormOptions& Options() const { return m_Options; }
+
+    // The left-Ctrl batch generation: one project per card of the loops, in
+    // folders named after the board and the card below the folder the user
+    // picks; the form shows what it showed before afterwards.
+    virtual void BatchGenerate() {
+        platform::Beep();
+        // What the loops change comes back afterwards.
+        const std::string projectName = EditProjectName->Text();
+        std::vector<int> items;
+        std::vector<bool> enabled;
+        std::vector<std::string> prefixes;
+        for (TConnectorBinding& c : m_Connectors) {
+            items.push_back(c.Combo()->ItemIndex());
+            enabled.push_back(c.Combo()->Enabled());
+            prefixes.push_back(c.Prefix()->Text());
+        }
+        const std::string path = m_Setting.GetProjectFileName(SaveDialog, m_Options.BoardFolder, projectName);
+        if (path.empty() || m_BatchMode == TBatchMode::AskOnly) return;
+        const std::string batchFolder = platform::ExtractFilePath(path);
+        bool ok = true;
+        for (const TBatchLoop& loop : m_BatchLoops) {
+            if (loop.Combos.empty()) continue;
+            TSettings* list = CardListOf(loop.Combos[0]);
+            if (list == nullptr) continue;
+            for (int i = loop.FromIndex; ok && i < loop.Combos[0]->Items().Count(); ++i) {
+                const u8 card = list->DaughterIdAt(i);
+                const std::string name = platform::Format(loop.Pattern.c_str(), TDaughterBoard::BoardShortName(card).c_str());
+                const std::string folder = platform::Format("%s%s", batchFolder.c_str(), name.c_str());
+                for (ui::TComboBox* combo : loop.Combos) combo->SetItemIndex(i);
+                if (loop.EachPass) loop.EachPass(card);
+                EditProjectName->SetText(name);
+                if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
+                const std::string qpf =
+                    platform::Format("%s%c%s.qpf", folder.c_str(), platform::PathDelim, name.c_str());
+                ok = Generate(qpf);
+                if (!ok) ShowGenerationFailure(qpf);
+            }
+            if (loop.NoneAfterwards)
+                for (ui::TComboBox* combo : loop.Combos) combo->SetItemIndex(0);
+            if (!ok) break;
+        }
+        EditProjectName->SetText(projectName);
+        for (size_t i = 0; i < m_Connectors.size(); ++i) {
+            m_Connectors[i].Combo()->SetItemIndex(items[i]);
+            m_Connectors[i].Combo()->SetEnabled(enabled[i]);
+            m_Connectors[i].Prefix()->SetText(prefixes[i]);
+        }
+    }
 
 protected:
     // ---- Board hooks ----
     // The board's pin-table function; false when it refuses the record.
     virtual bool FillBoard(TMainBoard* board, const X_CONFIG& Config) = 0;
-    // Default prefixes put into the generation record (most boards: none).
-    virtual void SetDefaultPrefixes(X_CONFIG&) {}
+    // The generation record before the board is built: the family puts in
+    // the bound default prefixes; a board may force cards or refuse (false).
+    virtual bool PrepareGenerationRecord(X_CONFIG& Config) {
+        ApplyDefaultPrefixes(Config);
+        return true;
+    }
     // Puts the chosen cards on their master connectors; false when one cannot
-    // be attached. The family attaches the GPIO headers.
-    virtual bool AttachCards(TMainBoard* board, const X_CONFIG& Config) { return AttachGpioHeaders(board, Config); }
+    // be attached. The family attaches every bound connector and module.
+    virtual bool AttachCards(TMainBoard* board, const X_CONFIG& Config) { return AttachBound(board, Config); }
     // The board's prefix rules, after the name checks; false with the message
-    // set to refuse. The family checks the GPIO headers.
-    virtual bool CheckBoardRules(std::string& message) { return CheckGpioPrefixes(message); }
-    // Questions asked before the project dialog; false stops silently.
+    // set to refuse. The family checks the GPIO headers, then the rules.
+    virtual bool CheckBoardRules(std::string& message) { return CheckGpioPrefixes(message) && CheckPrefixRules(message); }
+    // Questions asked (and warnings shown) before the project dialog; false
+    // stops silently.
     virtual bool ConfirmGenerate() { return true; }
-    // A batch generation that replaces the click (left Ctrl); true when it ran.
-    virtual bool RunBatchGeneration() { return false; }
     // The boxes after a successful generation (order: TBoardFormOptions).
     virtual void ShowNotices() {}
-    // A record read from a file that would make a control or a table index
-    // invalid is refused.
-    virtual bool IsRecordValid(const X_CONFIG&) const { return true; }
+    // A record read from a file that the family accepts may still be refused
+    // by the board (values its own controls or table cannot show).
+    virtual bool IsBoardRecordValid(const X_CONFIG&) const { return true; }
+    // The board's own steps inside the family's handlers, before the pictures
+    // and frames are refreshed.
+    virtual void OnCheckBoxClick(ui::TCheckBox*) {}
+    virtual void OnOptionChange(ui::TComboBox*) {}
+    virtual void OnConnectorChange(ui::TComboBox*) {}
+
+    // A record from a file: its option values name items, its cards are in
+    // their connectors' lists, and the board accepts it.
+    bool IsRecordValid(const X_CONFIG& Config) const {
+        for (const TOptionBinding& o : m_OptionBindings)
+            if (ItemOfValue(o, o.Field.Get(Config)) < 0) return false;
+        for (const TConnectorBinding& c : m_Connectors) {
+            const TSettings* list = ListOf(c);
+            if (c.Spec.Selector >= 0) {
+                const TOptionBinding& o = m_OptionBindings[size_t(c.Spec.Selector)];
+                list = ListForItem(c, ItemOfValue(o, o.Field.Get(Config)));
+            }
+            if (list->IndexOfDaughter(c.Spec.CardId.Get(Config)) < 0) return false;
+        }
+        return IsBoardRecordValid(Config);
+    }
 
     // ---- Binding the controls to the record ----
     // A peripheral check box, its flag byte and the frames that follow it.
@@ -446,35 +804,113 @@ protected:
         box->OnClick = ui::Method(this, &TBoardForm::CheckBoxClick);
     }
 
-    // A connector: its controls, its frame, the settings object whose list
-    // feeds its combo and that list's arguments, its card-id and prefix
-    // fields, and the combo event that runs the combo handler.
-    void BindConnector(const TConnectorControls& controls, ui::TShape* frame, TSettings& list, TCardListArgs args,
-                       TCardField cardId, TPrefixField prefix, TComboEvent event) {
-        m_Connectors.push_back(TConnectorBinding{controls.Combo, controls.Prefix, controls.Picture, frame, &list,
-                                                 args, std::move(cardId), std::move(prefix)});
-        BindComboEvent(controls.Combo, event, ui::Method(this, &TBoardForm::ComboBoxChange));
+    // An option combo on a record field; returns its id (the order of
+    // binding, from 0). itemFrames[k]: the frames shown while item k is.
+    int BindOption(ui::TComboBox* combo, TOptionField field, TOptionSpec spec, TComboEvent event = TComboEvent::OnChange,
+                   std::vector<std::vector<ui::TShape*>> itemFrames = {}, TAvailability availability = {},
+                   TOptionPicture picture = {}) {
+        QASSERT(spec.Codes.empty() || spec.Codes.size() == spec.Items.size());
+        m_OptionBindings.push_back(TOptionBinding{combo, std::move(field), std::move(spec), std::move(itemFrames),
+                                                  std::move(availability), std::move(picture), 0, true});
+        BindComboEvent(combo, event, ui::Method(this, &TBoardForm::OptionChange));
+        return static_cast<int>(m_OptionBindings.size()) - 1;
     }
 
-    // A GPIO header (in order GPIO_0, GPIO_1): a connector fed by m_Setting's
-    // list, entered into m_pDaughterCombo and m_pPrefixEdit; its combo runs
-    // ComboBoxGpioChange.
+    // The programmable PLL: the box on its flag and its frames, and one combo
+    // per output on its index byte, enabled only while the box is ticked;
+    // while it is not, each shows item 0 and the indexes keep their values
+    // (keepWhileOff) or store 0. A box click shows the user's last choices
+    // again. Returns the first combo's option id.
+    template <size_t N>
+    int BindPllSet(ui::TCheckBox* box, u8 X_CONFIG::*flag, std::initializer_list<ui::TShape*> frames,
+                   const std::vector<ui::TComboBox*>& combos, u8 (X_CONFIG::*indexes)[N],
+                   const std::vector<std::vector<std::string>>& items, bool keepWhileOff) {
+        QASSERT(combos.size() == N && (items.size() == 1 || items.size() == N));
+        BindFlag(box, flag, frames);
+        int first = -1;
+        for (size_t i = 0; i < N; ++i) {
+            const int id = BindOption(combos[i], OptionField(indexes, static_cast<int>(i)),
+                                      {.Items = items.size() == 1 ? items[0] : items[i]}, TComboEvent::OnChange, {},
+                                      {.Enabled = [box] { return box->Checked(); }, .ForcedItem = 0,
+                                       .KeepFieldWhileDisabled = keepWhileOff});
+            if (first < 0) first = id;
+        }
+        return first;
+    }
+
+    // A card list: the first one the form asks for is m_Setting's own, each
+    // further one lives in a settings object of its own; equal arguments give
+    // the same list.
+    TSettings* CardList(const TCardListArgs& args) {
+        for (TCardList& l : m_Lists)
+            if (l.Args == args) return l.Settings;
+        TSettings* settings = nullptr;
+        if (m_Lists.empty()) {
+            settings = &m_Setting;
+        } else {
+            m_ExtraSettings.emplace_back(m_Setting.ExpectedBoardId(), m_Setting.ExpectedSize());
+            settings = &m_ExtraSettings.back();
+        }
+        m_Lists.push_back(TCardList{settings, args});
+        return settings;
+    }
+
+    // A connector: its controls, frames, card list(s), fields, attach
+    // description and in-use rule. Its place among the bindings is its place
+    // in the attach order.
+    void BindConnector(TConnectorSpec spec) {
+        QASSERT(!spec.Lists.empty() && spec.CardId && spec.Prefix);
+        if (spec.Selector >= 0)
+            QASSERT(spec.Lists.size() == m_OptionBindings.at(size_t(spec.Selector)).Spec.Items.size());
+        BindComboEvent(spec.Controls.Combo, spec.Event, ui::Method(this, &TBoardForm::ComboBoxChange));
+        m_Connectors.push_back(TConnectorBinding{std::move(spec), 0, nullptr, true});
+        m_AttachOrder.push_back({TStep::Connector, m_Connectors.size() - 1});
+    }
+
+    // A GPIO header (in order GPIO_0, GPIO_1) fed by the list of args,
+    // entered into m_pDaughterCombo and m_pPrefixEdit. Two headers are a pair
+    // (the 80-pin card, the GPIO Default names) attached together on slots
+    // 16, 17 or 18; one header alone goes on slot 16.
     void BindGpioHeader(const TConnectorControls& controls, ui::TShape* frame, TCardListArgs args, TCardField cardId,
-                        TPrefixField prefix, TComboEvent event) {
-        BindConnector(controls, frame, m_Setting, args, std::move(cardId), std::move(prefix), event);
-        BindComboEvent(controls.Combo, event, ui::Method(this, &TBoardForm::ComboBoxGpioChange));
+                        TPrefixField prefix, TComboEvent event, std::function<bool()> inUse = {},
+                        TWhenUnused whenUnused = TWhenUnused::KeepsSelection) {
+        TConnectorSpec spec{.Controls = controls,
+                            .Frames = frame != nullptr ? std::vector<ui::TShape*>{frame} : std::vector<ui::TShape*>{},
+                            .Lists = {CardList(args)},
+                            .CardId = std::move(cardId),
+                            .Prefix = std::move(prefix),
+                            .Attach = {.Kind = TAttachKind::Gpio},
+                            .Event = event,
+                            .InUse = std::move(inUse),
+                            .WhenUnused = whenUnused};
+        BindConnector(std::move(spec));
+        m_AttachOrder.back().Kind = TStep::GpioHeader;
         m_pDaughterCombo.push_back(controls.Combo);
         m_pPrefixEdit.push_back(controls.Prefix);
     }
 
-    // Field accessors for the bindings.
-    template <size_t N>
-    static TCardField CardField(u8 (X_CONFIG::*array)[N], int index) {
-        QASSERT(index >= 0 && static_cast<size_t>(index) < N);
-        return [array, index](X_CONFIG& c) -> u8& { return (c.*array)[index]; };
+    // A memory module attached while its flag byte is set, at this place of
+    // the attach order.
+    void BindModule(u8 X_CONFIG::*flag, TModuleAttach module) {
+        m_Modules.push_back(TModuleBinding{flag, std::move(module)});
+        m_AttachOrder.push_back({TStep::Module, m_Modules.size() - 1});
     }
-    static TCardField CardField(u8 X_CONFIG::*field) {
-        return [field](X_CONFIG& c) -> u8& { return c.*field; };
+
+    void AddPrefixRule(TPrefixRule rule) { m_PrefixRules.push_back(std::move(rule)); }
+
+    void SetBatch(TBatchMode mode, std::vector<TBatchLoop> loops = {}) {
+        m_BatchMode = mode;
+        m_BatchLoops = std::move(loops);
+    }
+
+    // Field accessors for the bindings.
+    template <class T, size_t N>
+    static TCardField CardField(T (X_CONFIG::*array)[N], int index) {
+        return OptionField(array, index);
+    }
+    template <class T>
+    static TCardField CardField(T X_CONFIG::*field) {
+        return OptionField(field);
     }
     template <size_t N>
     static TPrefixField PrefixField(char (X_CONFIG::*array)[N][128], int index) {
@@ -483,6 +919,19 @@ protected:
     }
     static TPrefixField PrefixField(TText X_CONFIG::*field) {
         return [field](X_CONFIG& c) -> TText& { return c.*field; };
+    }
+    // An option stored in a byte or a 32-bit field, or in an element of an
+    // array of them.
+    template <class T>
+    static TOptionField OptionField(T X_CONFIG::*field) {
+        return {[field](const X_CONFIG& c) { return static_cast<int>(c.*field); },
+                [field](X_CONFIG& c, int v) { c.*field = static_cast<T>(v); }};
+    }
+    template <class T, size_t N>
+    static TOptionField OptionField(T (X_CONFIG::*array)[N], int index) {
+        QASSERT(index >= 0 && static_cast<size_t>(index) < N);
+        return {[array, index](const X_CONFIG& c) { return static_cast<int>((c.*array)[index]); },
+                [array, index](X_CONFIG& c, int v) { (c.*array)[index] = static_cast<T>(v); }};
     }
 
     // The family's construction steps; the board form calls it last in its
@@ -501,16 +950,18 @@ protected:
         EditProjectName->SetMaxLength(127);
         EditProjectName->SetImeName("");
         for (TConnectorBinding& c : m_Connectors) {
-            c.Prefix->SetMaxLength(m_Options.LimitPrefixEdits ? 127 : 0);
-            c.Prefix->SetImeName("");
+            c.Prefix()->SetMaxLength(m_Options.LimitPrefixEdits ? 127 : 0);
+            c.Prefix()->SetImeName("");
         }
 
-        // The defaults carry the head the settings object accepts in files.
+        FillCombos();
+        // The defaults carry the head the settings object accepts in files,
+        // and are a record the form can show.
         X_CONFIG defaults{};
         SetDefaults(defaults);
         QASSERT(defaults.BoardId == m_Setting.ExpectedBoardId() && defaults.Size == m_Setting.ExpectedSize());
+        QASSERT(IsRecordValid(defaults));
 
-        FillCombos();
         m_Setting.m_LastDir = platform::ProgramFolder();
         const std::string path = DefaultCfgPath();
         const bool loaded =
@@ -528,10 +979,88 @@ protected:
         return m_Setting.Save(DefaultCfgPath());
     }
 
+    // The bound default prefixes: a connector with a card and an empty
+    // prefix gets its attach description's default prefix.
+    void ApplyDefaultPrefixes(X_CONFIG& Config) {
+        for (TConnectorBinding& c : m_Connectors) {
+            const TAttach& a = c.Spec.Attach;
+            if (a.DefaultPrefix.empty()) continue;
+            const int card = c.Spec.CardId.Get(Config);
+            if (card == DAUGHTER_NONE || c.Spec.Prefix(Config)[0] != '\0') continue;
+            bool listed = a.DefaultPrefixCards.empty();
+            for (u8 id : a.DefaultPrefixCards) listed = listed || id == card;
+            if (listed) SetRecordText(c.Spec.Prefix(Config), a.DefaultPrefix);
+        }
+    }
+
+    // Attaches every bound connector that carries a card and every module
+    // whose flag is set, in binding order (the paired GPIO headers at the
+    // first header's place).
+    bool AttachBound(TMainBoard* board, const X_CONFIG& Config) {
+        X_CONFIG& record = const_cast<X_CONFIG&>(Config);  // the fields are only read
+        bool headersDone = false;
+        for (const TStepRef& step : m_AttachOrder) {
+            if (step.Kind == TStep::GpioHeader) {
+                if (!headersDone && !AttachGpioHeaders(board, Config)) return false;
+                headersDone = true;
+                continue;
+            }
+            if (step.Kind == TStep::Module) {
+                const TModuleBinding& m = m_Modules[step.Index];
+                if (Config.*m.Flag == 0) continue;
+                if (!AttachModule(board, m.Module)) return false;
+                continue;
+            }
+            const TConnectorBinding& c = m_Connectors[step.Index];
+            const int card = c.Spec.CardId.Get(Config);
+            if (card == DAUGHTER_NONE || c.Spec.Attach.Kind == TAttachKind::None) continue;
+            const TAttach& a = c.Spec.Attach;
+            const u8 io = a.IoStandardOf ? a.IoStandardOf(Config) : a.IoStandard;
+            const std::string prefix = RecordText(c.Spec.Prefix(record));
+            const char* custom = a.CustomName.empty() ? nullptr : a.CustomName.c_str();
+            bool ok = false;
+            switch (a.Kind) {
+            case TAttachKind::Gpio:
+                ok = m_Setting.AttachGpioDaughter(board, card, a.Slot, prefix.c_str(), a.PortIndex, io, custom);
+                break;
+            case TAttachKind::Hsmc:
+                ok = m_Setting.AttachHsmcDaughter(board, card, a.Slot, prefix.c_str(), a.PortIndex, io, custom);
+                break;
+            case TAttachKind::HsmcOrKvir:
+                ok = m_Setting.AttachHsmcOrKvirDaughter(board, card, a.Slot, prefix.c_str(), a.PortIndex, io, custom);
+                break;
+            case TAttachKind::Fmc:
+                ok = m_Setting.AttachFmcDaughter(board, card, a.Slot, prefix.c_str(), a.PortIndex, io, custom);
+                break;
+            case TAttachKind::None:
+                ok = true;
+                break;
+            }
+            if (!ok) return false;
+        }
+        return true;
+    }
+
+    bool AttachModule(TMainBoard* board, const TModuleAttach& m) {
+        switch (m.Kind) {
+        case TModuleKind::Ddr2:
+            return m_Setting.AttachDdr2Sodimm(board, m.Slot, m.DiffStrobe, m.I2cStandard, m.SaStandard,
+                                              m.Prefix.c_str());
+        case TModuleKind::Ddr3:
+            return m_Setting.AttachDdr3Sodimm(board, m.Slot, m.DiffStrobe, m.I2cStandard, m.SaStandard,
+                                              m.Prefix.c_str());
+        case TModuleKind::Ddr3Upper:
+            return m_Setting.AttachDdr3SodimmUpper(board, m.Slot, m.DiffStrobe, m.I2cStandard, m.SaStandard,
+                                                   m.Prefix.c_str());
+        }
+        return false;
+    }
+
     // The GPIO headers' cards on their master connectors: one 80-pin card on
     // both headers goes on slot 18 with GPIO-0's prefix; two "GPIO Default"
-    // cards without prefixes get the base names GPIO_0 and GPIO_1; otherwise
-    // each header's card goes on slot 16 or 17 with its prefix.
+    // cards without prefixes get the base names GPIO_0 and GPIO_1 (where the
+    // board has that exemption); otherwise each header's card goes on slot 16
+    // or 17 with its prefix.
     bool AttachGpioHeaders(TMainBoard* board, const X_CONFIG& Config) {
         X_CONFIG& record = const_cast<X_CONFIG&>(Config);  // the fields are only read
         const u8 io = m_Options.GpioIoStandard;
@@ -539,13 +1068,15 @@ protected:
         std::vector<std::string> prefixes;
         for (ui::TComboBox* combo : m_pDaughterCombo) {
             const TConnectorBinding* c = BindingOf(combo);
-            ids.push_back(c->CardId(record));
-            prefixes.push_back(RecordText(c->PrefixText(record)));
+            ids.push_back(static_cast<u8>(c->Spec.CardId.Get(Config)));
+            prefixes.push_back(RecordText(c->Spec.Prefix(record)));
         }
         if (ids.size() >= 2) {
             if (ids[0] == ids[1] && ids[0] != 0 && TDaughterBoard::ConnectorTypeOf(ids[0]) == CONNECTOR_GPIO80)
                 return m_Setting.AttachGpioDaughter(board, ids[0], MASTER_CONN_GPIO_0_1, prefixes[0].c_str(), 0, io);
-            if (IsBothGpioDefault())
+            const bool bothDefault = ids[0] == DAUGHTER_GPIO_DEFAULT && ids[1] == DAUGHTER_GPIO_DEFAULT &&
+                                     prefixes[0].empty() && prefixes[1].empty();
+            if (m_Options.GpioDefaultPairExempt && bothDefault)
                 return m_Setting.AttachGpioDaughter(board, DAUGHTER_GPIO_DEFAULT, MASTER_CONN_GPIO_0, nullptr, 0, io,
                                                     "GPIO_0") &&
                        m_Setting.AttachGpioDaughter(board, DAUGHTER_GPIO_DEFAULT, MASTER_CONN_GPIO_1, nullptr, 0, io,
@@ -559,18 +1090,89 @@ protected:
         return true;
     }
 
-    // Two GPIO headers with the same card and the same prefix are refused
-    // (unless both carry "GPIO Default" without prefixes).
+    // Two GPIO headers in use with the same card and the same prefix are
+    // refused (80-pin cards never clash; nor, where the board has that
+    // exemption, two "GPIO Default" cards without prefixes).
     bool CheckGpioPrefixes(std::string& message) const {
-        const size_t n = m_pDaughterCombo.size();
-        if (n == 0 || (n == 2 && IsBothGpioDefault())) return true;
         std::vector<u8> ids;
         std::vector<std::string> prefixes;
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = 0; i < m_pDaughterCombo.size(); ++i) {
+            if (!ConnectorInUse(*BindingOf(m_pDaughterCombo[i]))) return true;
             ids.push_back(CardIdOf(m_pDaughterCombo[i]));
             prefixes.push_back(m_pPrefixEdit[i]->Text());
         }
-        return TMainBoard::CheckGpioPrefixNames(static_cast<int>(n), ids.data(), prefixes.data(), message);
+        if (ids.empty() || (m_Options.GpioDefaultPairExempt && IsBothGpioDefault())) return true;
+        return TMainBoard::CheckGpioPrefixNames(static_cast<int>(ids.size()), ids.data(), prefixes.data(), message);
+    }
+
+    // The board's prefix rules in order; the first clash sets the message.
+    bool CheckPrefixRules(std::string& message) const {
+        for (const TPrefixRule& rule : m_PrefixRules) {
+            std::vector<u8> ids;
+            std::vector<std::string> prefixes;
+            for (ui::TComboBox* combo : rule.Ports) {
+                const TConnectorBinding* c = BindingOf(combo);
+                const bool inUse = c != nullptr && ConnectorInUse(*c);
+                ids.push_back(inUse ? CardIdOf(*c) : u8(DAUGHTER_NONE));
+                prefixes.push_back(inUse ? c->Prefix()->Text() : std::string());
+            }
+            if (!TMainBoard::CheckPrefixNames(static_cast<int>(ids.size()), ids.data(), prefixes.data(), message,
+                                              rule.Format.c_str(), rule.FirstLabel, rule.Exempt80Pin))
+                return false;
+        }
+        return true;
+    }
+
+    // Enables or forces each option combo by its availability: a combo that
+    // becomes usable shows the user's last choice again; one that stays usable
+    // keeps what it shows.
+    void UpdateOptionStates() {
+        for (TOptionBinding& o : m_OptionBindings) {
+            if (!o.Availability.Enabled) continue;
+            const bool enabled = o.Availability.Enabled();
+            o.Combo->SetEnabled(enabled);
+            if (!enabled)
+                o.Combo->SetItemIndex(o.Availability.ForcedItem);
+            else if (!o.WasEnabled)
+                o.Combo->SetItemIndex(o.Remembered);
+            o.WasEnabled = enabled;
+        }
+    }
+
+    // Enables each connector by its in-use rule (see TWhenUnused): one taken
+    // away shows None; one given back shows its card again.
+    void UpdateConnectorStates() {
+        bool headersBack = false;
+        for (TConnectorBinding& c : m_Connectors) {
+            if (!c.Spec.InUse || c.Spec.WhenUnused == TWhenUnused::KeepsSelection) continue;
+            const bool inUse = c.Spec.InUse();
+            if (!inUse) {
+                c.Combo()->SetEnabled(false);
+                c.Combo()->SetItemIndex(0);
+                if (c.Spec.WhenUnused == TWhenUnused::Cleared) {
+                    c.Prefix()->SetText("");
+                    c.RememberedItem = 0;
+                }
+            } else if (!c.WasInUse) {
+                c.Combo()->SetEnabled(true);
+                c.Combo()->SetItemIndex(c.RememberedItem);
+                headersBack = headersBack || IsGpioHeader(c.Combo());
+            }
+            c.WasInUse = inUse;
+        }
+        // The pair decides again which header an 80-pin card locks.
+        if (headersBack && m_pDaughterCombo.size() == 2) SyncGpioPair(m_pDaughterCombo[0]);
+    }
+
+    bool IsGpioHeader(const ui::TComboBox* combo) const {
+        for (ui::TComboBox* header : m_pDaughterCombo)
+            if (header == combo) return true;
+        return false;
+    }
+
+    void ShowGenerationFailure(const std::string& qpfPath) {
+        ShowError(platform::Format("Failed to generate Quartus project: %s.",
+                                   platform::ExtractFileName(qpfPath).c_str()));
     }
 
     TBoardFormOptions m_Options;
@@ -581,31 +1183,109 @@ private:
         u8 X_CONFIG::*Field;
         std::vector<ui::TShape*> Frames;
     };
-    struct TConnectorBinding {
+    struct TOptionBinding {
         ui::TComboBox* Combo;
-        ui::TEdit* Prefix;
-        ui::TImage* Picture;
-        ui::TShape* Frame;
-        TSettings* List;
-        TCardListArgs ListArgs;
-        TCardField CardId;
-        TPrefixField PrefixText;
+        TOptionField Field;
+        TOptionSpec Spec;
+        std::vector<std::vector<ui::TShape*>> ItemFrames;
+        TAvailability Availability;
+        TOptionPicture Picture;
+        int Remembered;     // the user's last choice
+        bool WasEnabled;    // as UpdateOptionStates last found it
+    };
+    struct TConnectorBinding {
+        TConnectorSpec Spec;
+        int RememberedItem;        // the card shown again when the connector is in use again
+        TSettings* CurrentList;    // the list the combo holds now
+        bool WasInUse;             // as UpdateConnectorStates last found it
+        ui::TComboBox* Combo() const { return Spec.Controls.Combo; }
+        ui::TEdit* Prefix() const { return Spec.Controls.Prefix; }
+        ui::TImage* Picture() const { return Spec.Controls.Picture; }
+    };
+    struct TModuleBinding {
+        u8 X_CONFIG::*Flag;
+        TModuleAttach Module;
+    };
+    struct TCardList {
+        TSettings* Settings;
+        TCardListArgs Args;
+    };
+    enum class TStep { Connector, GpioHeader, Module };
+    struct TStepRef {
+        TStep Kind;
+        size_t Index;
     };
 
-    u8 CardIdOf(const TConnectorBinding& c) const { return c.List->DaughterIdAt(c.Combo->ItemIndex()); }
+    TSettings* ListForItem(const TConnectorBinding& c, int item) const {
+        if (c.Spec.Lists.size() == 1) return c.Spec.Lists[0];
+        return item >= 0 && static_cast<size_t>(item) < c.Spec.Lists.size() ? c.Spec.Lists[size_t(item)]
+                                                                             : c.Spec.Lists[0];
+    }
+    // The list the connector's combo holds now.
+    TSettings* ListOf(const TConnectorBinding& c) const {
+        return c.CurrentList != nullptr ? c.CurrentList : c.Spec.Lists[0];
+    }
+    u8 CardIdOf(const TConnectorBinding& c) const { return ListOf(c)->DaughterIdAt(c.Combo()->ItemIndex()); }
 
+    bool ConnectorInUse(const TConnectorBinding& c) const { return !c.Spec.InUse || c.Spec.InUse(); }
+
+    void FillConnectorCombo(TConnectorBinding& c, TSettings* list) {
+        c.CurrentList = list;
+        c.Combo()->Items().Clear();
+        for (int i = 0; i < list->m_nDaughterCount; ++i)
+            c.Combo()->Items().Add(TDaughterBoard::BoardName(list->m_DaughterId[i]));
+        c.Combo()->SetItemIndex(0);
+        c.Combo()->SetDropDownCount(list->m_nDaughterCount);
+    }
+
+    TConnectorBinding* BindingOf(const ui::TComboBox* combo) {
+        for (TConnectorBinding& c : m_Connectors)
+            if (c.Combo() == combo) return &c;
+        return nullptr;
+    }
     const TConnectorBinding* BindingOf(const ui::TComboBox* combo) const {
         for (const TConnectorBinding& c : m_Connectors)
-            if (c.Combo == combo) return &c;
+            if (c.Combo() == combo) return &c;
         return nullptr;
+    }
+    int OptionIdOf(const ui::TComboBox* combo) const {
+        for (size_t i = 0; i < m_OptionBindings.size(); ++i)
+            if (m_OptionBindings[i].Combo == combo) return static_cast<int>(i);
+        return -1;
+    }
+    bool OptionEnabled(const TOptionBinding& o) const { return !o.Availability.Enabled || o.Availability.Enabled(); }
+
+    // The item of a record value; -1 when no item has it.
+    static int ItemOfValue(const TOptionBinding& o, int value) {
+        const int n = static_cast<int>(o.Spec.Items.size());
+        if (o.Spec.Codes.empty()) return value >= 0 && value < n ? value : -1;
+        for (int i = 0; i < n; ++i)
+            if (o.Spec.Codes[size_t(i)] == value) return i;
+        return -1;
+    }
+    static int ValueOfItem(const TOptionBinding& o, int item) {
+        return o.Spec.Codes.empty() ? item : o.Spec.Codes.at(size_t(item));
     }
 
     // Prefixes that go into the generated names hold only letters, digits
-    // and "_".
+    // and "_" ...
     bool PrefixesArePlain() const {
         for (const TConnectorBinding& c : m_Connectors)
-            if (c.Prefix->Enabled() && CardIdOf(c) != DAUGHTER_NONE && !IsPlainName(c.Prefix->Text())) return false;
+            if (PrefixMatters(c) && !IsPlainName(c.Prefix()->Text())) return false;
         return true;
+    }
+    // ... and begin with a letter or "_" (an empty prefix adds nothing).
+    bool PrefixesStartLikeNames() const {
+        for (const TConnectorBinding& c : m_Connectors)
+            if (PrefixMatters(c) && !c.Prefix()->Text().empty() && !StartsLikeAName(c.Prefix()->Text())) return false;
+        return true;
+    }
+    // A prefix reaches the generated names when its connector carries a card
+    // (or, taken away by another mode, still has its prefix used).
+    bool PrefixMatters(const TConnectorBinding& c) const {
+        if (!c.Prefix()->Enabled()) return false;
+        if (!ConnectorInUse(c)) return c.Spec.WhenUnused == TWhenUnused::ShowsNone;
+        return CardIdOf(c) != DAUGHTER_NONE;
     }
 
     void PrepareCfgDialog(ui::TFileDialog& dialog) {
@@ -616,15 +1296,19 @@ private:
     }
 
     static void BindComboEvent(ui::TComboBox* combo, TComboEvent event, ui::TNotifyEvent handler) {
-        if (event == TComboEvent::OnClick) {
-            combo->OnClick = std::move(handler);
-            combo->OnChange = nullptr;
-        } else {
-            combo->OnChange = std::move(handler);
-            combo->OnClick = nullptr;
-        }
+        combo->OnClick = event == TComboEvent::OnClick || event == TComboEvent::Both ? handler : nullptr;
+        combo->OnChange = event == TComboEvent::OnChange || event == TComboEvent::Both ? handler : nullptr;
     }
 
     std::vector<TFlagBinding> m_Flags;
+    std::vector<TOptionBinding> m_OptionBindings;
     std::vector<TConnectorBinding> m_Connectors;
+    std::vector<TModuleBinding> m_Modules;
+    std::vector<TStepRef> m_AttachOrder;
+    std::vector<TPrefixRule> m_PrefixRules;
+    std::vector<TCardList> m_Lists;
+    std::deque<TSettings> m_ExtraSettings;  // the lists beyond m_Setting's (stable addresses)
+    TBatchMode m_BatchMode = TBatchMode::None;
+    std::vector<TBatchLoop> m_BatchLoops;
+    std::string m_UnplacedPinsText;  // of the last successful Generate
 };

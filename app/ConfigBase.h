@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/DaughterBoard.h"
 #include "model/Enums.h"
@@ -46,15 +47,13 @@ public:
     }
 
     // Reads a .cfg file into m_Config. False, with m_Config untouched and
-    // nothing shown, when the file is missing or unreadable, is not exactly
-    // the record's length, or does not hold an acceptable record.
+    // nothing shown, when the file is missing or unreadable, is not a regular
+    // file of exactly the record's length (looked at before a byte is read:
+    // a huge file, a device or a FIFO is never read), or does not hold an
+    // acceptable record.
     bool Load(const std::string& path) {
-        if (!platform::FileExists(path)) return false;
-        std::string content;
-        if (!platform::ReadWholeFile(path, content)) return false;
-        if (content.size() != sizeof(X_CONFIG)) return false;
-        X_CONFIG record;
-        std::memcpy(&record, content.data(), sizeof(X_CONFIG));
+        X_CONFIG record{};
+        if (!platform::ReadRegularFileExactly(path, &record, sizeof(X_CONFIG))) return false;
         if (!IsAcceptable(record)) return false;
         m_Config = record;
         return true;
@@ -62,7 +61,9 @@ public:
 
     // Writes m_Config as a .cfg file. The bytes go to a temporary file beside
     // the target, which replaces the target only when complete, so a failed
-    // save keeps the old file. Failures show an error box and return false.
+    // save keeps the old file; a read-only target is not replaced, a link is
+    // saved through to the file it names. Failures show an error box and
+    // return false.
     bool Save(const std::string& path) {
         const long written = platform::WriteFileAtomically(path, &m_Config, sizeof(X_CONFIG));
         if (written < 0) {
@@ -96,6 +97,17 @@ public:
             if (TDaughterBoard::BoardNeedsTransceiver(c) && !bXcvr) continue;
             if (m_nDaughterCount < 256) m_DaughterId[m_nDaughterCount++] = static_cast<u8>(c);
         }
+    }
+
+    // A list made by hand: exactly these ids (entry 0 among them), at most 256.
+    void SetDaughterList(const std::vector<u8>& ids) {
+        m_nDaughterCount = 0;
+        for (u8 id : ids)
+            if (m_nDaughterCount < 256) m_DaughterId[m_nDaughterCount++] = id;
+    }
+    // An id put after the built list (the ids BuildDaughterList never lists).
+    void AppendDaughter(u8 id) {
+        if (m_nDaughterCount < 256) m_DaughterId[m_nDaughterCount++] = id;
     }
 
     // The card of combo item `index`; 0 (none) for an index outside the list.

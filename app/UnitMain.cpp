@@ -193,6 +193,13 @@ void TFormMain::ShowBoard(MAINBOARD_ID id) {
     SetTop((ui::Screen().Height() - form->Height()) / 2);
 }
 
+std::vector<MAINBOARD_ID> TFormMain::BoardsWithForms() {
+    std::vector<MAINBOARD_ID> ids;
+    for (const TBoardEntry& e : kBoards)
+        if (e.Create != nullptr) ids.push_back(e.Id);
+    return ids;
+}
+
 void TFormMain::SelectBoard(bool bFirstRun) {
     auto* selector = new TFormBoardSelector(this);
     selector->SelectBoardId(m_BoardId != 0 ? m_BoardId : MAINBOARD_ID(MAINBOARD_NELLOX_X2));

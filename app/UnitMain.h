@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/Enums.h"
 #include "ui/Ui.h"
@@ -39,6 +40,8 @@ public:
     static void ShowDaughterImage(ui::TImage* image, int id);
 
     MAINBOARD_ID BoardId() const { return m_BoardId; }
+    // The boards whose form the main window can show, in board-table order.
+    static std::vector<MAINBOARD_ID> BoardsWithForms();
     // The board form shown, or null.
     ui::TForm* BoardForm() const;
 

@@ -1,9 +1,12 @@
 #include "generator/Quillon.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "generator/FileGenerator.h"
 #include "model/MainBoard.h"
@@ -134,12 +137,58 @@ std::string HtmlText(const std::string& text, bool attribute = false) {
 
 std::string HtmlAttribute(const std::string& text) { return HtmlText(text, true); }
 
+struct NoCaseLess {
+    bool operator()(const std::string& a, const std::string& b) const { return platform::CompareNoCase(a, b) < 0; }
+};
+
+// One FPGA location, one signal: walks the pins in generation order and finds
+// every active pin whose location an earlier active pin already has. Returns
+// the shared locations ordered by the pins that keep them; unplaced (when
+// given) receives the pins that are written without their location.
+std::vector<TUnplacedPin> FindSharedLocations(const TMainBoard* board, std::unordered_set<const TPin*>* unplaced) {
+    struct Keeper {
+        const TPin* Pin;
+        size_t Order;
+        size_t Shared;  // index into the result, or npos
+    };
+    const size_t npos = static_cast<size_t>(-1);
+    std::map<std::string, Keeper, NoCaseLess> keepers;
+    std::vector<TUnplacedPin> shared;
+    std::vector<size_t> keeperOrder;  // per entry of shared
+    size_t order = 0;
+    for (int c = 0; c < board->ConnectorCount(); ++c) {
+        const TConnector* connector = board->GetConnector(c);
+        for (int slot = 0; slot < connector->PinCount(); ++slot) {
+            const TPin* pin = connector->GetPin(slot);
+            if (!pin || !IsWrittenDirection(pin->Direction()) || pin->Location().empty()) continue;
+            auto [it, added] = keepers.emplace(pin->Location(), Keeper{pin, order++, npos});
+            if (added) continue;
+            Keeper& keeper = it->second;
+            if (keeper.Shared == npos) {
+                keeper.Shared = shared.size();
+                shared.push_back(TUnplacedPin{keeper.Pin->Location(), keeper.Pin->Name(), {}});
+                keeperOrder.push_back(keeper.Order);
+            }
+            shared[keeper.Shared].LeftUnplaced.push_back(pin->Name());
+            if (unplaced) unplaced->insert(pin);
+        }
+    }
+    std::vector<size_t> index(shared.size());
+    for (size_t i = 0; i < index.size(); ++i) index[i] = i;
+    std::sort(index.begin(), index.end(), [&](size_t a, size_t b) { return keeperOrder[a] < keeperOrder[b]; });
+    std::vector<TUnplacedPin> ordered;
+    ordered.reserve(shared.size());
+    for (size_t i : index) ordered.push_back(std::move(shared[i]));
+    return ordered;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Driver
 
 bool TQuillon::Generate(const TMainBoard* board, const std::string& qpfPath) {
+    m_UnplacedPins.clear();
     QASSERT(board);
     if (!board) return false;
     if (!CheckPinNames(board, qpfPath)) return false;
@@ -148,7 +197,27 @@ bool TQuillon::Generate(const TMainBoard* board, const std::string& qpfPath) {
     if (!WriteTopVerilog(board, platform::ChangeFileExt(qpfPath, ".v"))) return false;
     if (!ExportVerilogIp(board, platform::ExtractFilePath(qpfPath))) return false;
     if (!WriteSdc(board, platform::ChangeFileExt(qpfPath, ".sdc"))) return false;
-    return WriteHtmlReport(board, platform::ChangeFileExt(qpfPath, ".htm"));
+    if (!WriteHtmlReport(board, platform::ChangeFileExt(qpfPath, ".htm"))) return false;
+    m_UnplacedPins = SharedLocations(board);
+    return true;
+}
+
+std::vector<TUnplacedPin> TQuillon::SharedLocations(const TMainBoard* board) {
+    return board ? FindSharedLocations(board, nullptr) : std::vector<TUnplacedPin>();
+}
+
+std::string TQuillon::UnplacedPinsText(const std::vector<TUnplacedPin>& unplaced) {
+    if (unplaced.empty()) return std::string();
+    std::string text = "Some pins share an FPGA location; only the first keeps it:\r\n";
+    for (const TUnplacedPin& u : unplaced) {
+        std::string names;
+        for (size_t i = 0; i < u.LeftUnplaced.size(); ++i) {
+            if (i > 0) names += i + 1 == u.LeftUnplaced.size() ? " and " : ", ";
+            names += u.LeftUnplaced[i];
+        }
+        text += "PIN_" + u.Location + ": " + u.KeptBy + " keeps it, " + names + " left unplaced\r\n";
+    }
+    return text;
 }
 
 bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath) {
@@ -166,6 +235,7 @@ bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath
     struct Place {
         const TConnector* Connector;
         int Slot;
+        bool Indexed;  // the name ends in an index: a bus member
     };
     std::unordered_map<std::string, Place> seen;   // full names
     std::unordered_map<std::string, Place> ports;  // port (base) names
@@ -185,6 +255,12 @@ bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath
                 return false;
             }
             std::string key;
+            if (!IsWrittenDirection(pin->Direction()) && !name.empty()) {
+                RefuseName(platform::Format("Pin \"%s\" (%s) has no direction: the card on this connector does not "
+                                            "say whether it is an input or an output.",
+                                            name.c_str(), PinPlace(connector, slot).c_str()));
+                return false;
+            }
             if (!IsPortName(name, key)) {
                 RefuseName(platform::Format(
                     "Pin name \"%s\" (%s) is not a valid port name: it must begin with a letter or \"_\", hold only "
@@ -192,8 +268,10 @@ bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath
                     name.c_str(), PinPlace(connector, slot).c_str()));
                 return false;
             }
-            std::string portKey = key.substr(0, key.find('['));
-            auto [it, added] = seen.emplace(std::move(key), Place{connector, slot});
+            const size_t open = key.find('[');
+            const bool indexed = open != std::string::npos;
+            std::string portKey = key.substr(0, open);
+            auto [it, added] = seen.emplace(std::move(key), Place{connector, slot, indexed});
             if (!added) {
                 const TPin* first = it->second.Connector->GetPin(it->second.Slot);
                 RefuseName(platform::Format("Pin name \"%s\" (%s) is already used by pin \"%s\" (%s).", name.c_str(),
@@ -203,8 +281,9 @@ bool TQuillon::CheckPinNames(const TMainBoard* board, const std::string& qpfPath
             }
             // Each connector declares its own ports: a port (a single pin or a
             // bus) whose pins lie in two connectors would be declared twice.
-            auto [port, newPort] = ports.emplace(std::move(portKey), Place{connector, slot});
-            if (!newPort && port->second.Connector != connector) {
+            // A single pin and a bus of one name would be one port twice.
+            auto [port, newPort] = ports.emplace(std::move(portKey), Place{connector, slot, indexed});
+            if (!newPort && (port->second.Connector != connector || port->second.Indexed != indexed)) {
                 const TPin* first = port->second.Connector->GetPin(port->second.Slot);
                 RefuseName(platform::Format("Pin name \"%s\" (%s) belongs to the same port as pin \"%s\" (%s).",
                                             name.c_str(), PinPlace(connector, slot).c_str(), first->Name().c_str(),
@@ -262,6 +341,9 @@ bool TQuillon::WriteQsf(const TMainBoard* board, const std::string& path) {
     std::string extra = board->GetQsfExtraAssignments();
     if (!extra.empty()) text += extra;
 
+    // A location shared by several pins goes to the first of them only.
+    std::unordered_set<const TPin*> unplaced;
+    FindSharedLocations(board, &unplaced);
     for (int c = 0; c < board->ConnectorCount(); ++c) {
         const TConnector* connector = board->GetConnector(c);
         if (connector->ActivePinCount() != 0) {
@@ -276,7 +358,7 @@ bool TQuillon::WriteQsf(const TMainBoard* board, const std::string& path) {
         for (int slot = 0; slot < connector->PinCount(); ++slot) {
             const TPin* pin = connector->GetPin(slot);
             if (!pin || !IsWrittenDirection(pin->Direction())) continue;
-            if (!pin->Location().empty()) {
+            if (!pin->Location().empty() && (unplaced.empty() || unplaced.count(pin) == 0)) {
                 text += "set_location_assignment PIN_";
                 text += pin->Location();
                 text += " -to ";
@@ -587,6 +669,11 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
     static const std::string kNoColor;
 
     static const std::string kDash = "-";
+    static const std::string kNoLocation;
+
+    // Pins whose location an earlier pin keeps show none.
+    std::unordered_set<const TPin*> unplaced;
+    FindSharedLocations(board, &unplaced);
 
     THtmlGenerator html;
     // A data cell; its text escaped only where it needs it.
@@ -643,7 +730,7 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
                 cell(kDash);
                 cell(kDash);
             } else {
-                cell(pin->Location());
+                cell(unplaced.empty() || unplaced.count(pin) == 0 ? pin->Location() : kNoLocation);
                 cell(pin->DirectionText());
                 cell(pin->IoStandardText());
             }

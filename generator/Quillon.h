@@ -3,8 +3,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TMainBoard;
+
+// One FPGA location that several active pins of a board share. The settings
+// file assigns it to the first of them in generation order (connectors in
+// list order, slots in order); the others are written with their I/O standard
+// only and show no location in the pin report.
+struct TUnplacedPin {
+    std::string Location;                  // as the pin that keeps it gives it
+    std::string KeptBy;                    // the name of that pin
+    std::vector<std::string> LeftUnplaced;  // the later pins, in order
+};
 
 class TQuillon {
 public:
@@ -12,6 +23,21 @@ public:
     // .sdc and the .htm beside qpfPath (each named by replacing its
     // extension), stopping at the first failure. The board is only read.
     bool Generate(const TMainBoard* board, const std::string& qpfPath);
+
+    // After a successful Generate: the locations that more than one active
+    // pin asked for, in generation order of the pins that keep them (empty
+    // when every location has one pin, and after a failed Generate).
+    const std::vector<TUnplacedPin>& UnplacedPins() const { return m_UnplacedPins; }
+    // The text of the information box about them, "" when there are none:
+    // "Some pins share an FPGA location; only the first keeps it:\r\n" and
+    // one line per location, "PIN_V2: HEX0_DP keeps it, FL_DQ[7] left
+    // unplaced\r\n" (several pins: "A, B and C left unplaced").
+    std::string UnplacedPinsText() const { return UnplacedPinsText(m_UnplacedPins); }
+    static std::string UnplacedPinsText(const std::vector<TUnplacedPin>& unplaced);
+
+    // The locations of a board that several active pins (direction input,
+    // output or inout) ask for, compared without regard to case.
+    static std::vector<TUnplacedPin> SharedLocations(const TMainBoard* board);
 
     // Runs before any file is touched. Refuses, with an error box naming the
     // pin and the reason, an active pin whose name is no port name (letters,
@@ -36,4 +62,7 @@ public:
     std::string GetSdcJtagClock(const TMainBoard* board);
     std::string GetSdcInputDelays(const TMainBoard* board);
     std::string GetSdcOutputDelays(const TMainBoard* board);
+
+private:
+    std::vector<TUnplacedPin> m_UnplacedPins;
 };

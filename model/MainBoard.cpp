@@ -108,10 +108,8 @@ bool TMainBoard::IsBoardSupported(int boardId) {
     return false;
 }
 
-namespace {
-
-bool CheckPrefixNames(int count, const u8 ids[], const std::string prefixes[], std::string& message,
-                      const char* format, char firstLabel, bool exemptGpio80) {
+bool TMainBoard::CheckPrefixNames(int count, const u8 ids[], const std::string prefixes[], std::string& message,
+                                  const char* format, char firstLabel, bool exemptGpio80) {
     for (int i = 0; i < count; ++i) {
         if (ids[i] == 0) continue;
         for (int j = i + 1; j < count; ++j) {
@@ -124,8 +122,6 @@ bool CheckPrefixNames(int count, const u8 ids[], const std::string prefixes[], s
     }
     return true;
 }
-
-}  // namespace
 
 bool TMainBoard::CheckGpioPrefixNames(int count, const u8 ids[], const std::string prefixes[], std::string& message) {
     return CheckPrefixNames(count, ids, prefixes, message,

@@ -63,6 +63,11 @@ public:
 
     // Prefix-clash checks of the board forms: false with the message set when
     // two ports carry the same card under the same prefix.
+    // The shared rule: format names the two ports by their labels, counted
+    // from firstLabel ('0' for GPIO-0, 'A' for HSMC-A); with exemptGpio80 an
+    // 80-pin GPIO card never clashes.
+    static bool CheckPrefixNames(int count, const u8 ids[], const std::string prefixes[], std::string& message,
+                                 const char* format, char firstLabel, bool exemptGpio80);
     static bool CheckGpioPrefixNames(int count, const u8 ids[], const std::string prefixes[], std::string& message);
     static bool CheckHsmcPrefixNames(int count, const u8 ids[], const std::string prefixes[], std::string& message);
     static bool CheckFmcPrefixNames(int count, const u8 ids[], const std::string prefixes[], std::string& message);

@@ -252,33 +252,76 @@ bool ForceDirectories(const std::string& path) {
 }
 
 bool DeleteFileIfExists(const std::string& path) {
-    if (!FileExists(path)) return true;
+    struct stat st;
+    if (path.empty() || lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return true;
     return unlink(path.c_str()) == 0;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& content) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+namespace {
+
+// Opens a file for reading without waiting (a FIFO without a writer opens at
+// once) and checks that it is a regular file; -1 otherwise.
+int OpenRegularFile(const std::string& path, struct stat& st) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        return false;
+        errno = EINVAL;
+        return -1;
     }
+    return fd;
+}
+
+// Reads up to size bytes; the count read, or -1 on an error.
+long ReadAll(int fd, char* out, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = read(fd, out + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<long>(done);
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& content) {
+    struct stat st;
+    int fd = OpenRegularFile(path, st);
+    if (fd < 0) return false;
     std::string data;
     char buf[65536];
     for (;;) {
-        ssize_t n = read(fd, buf, sizeof buf);
+        long n = ReadAll(fd, buf, sizeof buf);
         if (n < 0) {
-            if (errno == EINTR) continue;
             close(fd);
             return false;
         }
-        if (n == 0) break;
         data.append(buf, static_cast<size_t>(n));
+        if (static_cast<size_t>(n) < sizeof buf) break;
     }
     close(fd);
     content.swap(data);
     return true;
+}
+
+bool ReadRegularFileExactly(const std::string& path, void* buffer, size_t size) {
+    struct stat st;
+    int fd = OpenRegularFile(path, st);
+    if (fd < 0) return false;
+    bool ok = st.st_size >= 0 && static_cast<unsigned long long>(st.st_size) == size;
+    std::vector<char> data;
+    if (ok) {
+        data.resize(size);
+        ok = ReadAll(fd, data.data(), size) == static_cast<long>(size);
+    }
+    close(fd);
+    if (ok && size > 0) std::memcpy(buffer, data.data(), size);
+    return ok;
 }
 
 namespace {
@@ -298,31 +341,115 @@ long WriteAll(int fd, const void* data, size_t size) {
     }
     return static_cast<long>(done);
 }
+
+// Follows the symbolic links a path stands for, link after link, to the name
+// that is no link (which may not exist yet). False for a loop of links or a
+// link that cannot be read.
+bool ResolveLinks(const std::string& path, std::string& resolved) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            resolved = p;
+            return true;
+        }
+        std::vector<char> buf(4096);
+        ssize_t n = readlink(p.c_str(), buf.data(), buf.size());
+        if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return false;
+        std::string target(buf.data(), static_cast<size_t>(n));
+        p = target[0] == PathDelim ? target : ExtractFilePath(p) + target;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+mode_t CurrentUmask() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
 }  // namespace
 
 long WriteNewFile(const std::string& path, const void* data, size_t size) {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    struct stat st;
+    if (!path.empty() && lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
+        (!S_ISREG(st.st_mode) || st.st_nlink > 1)) {
+        // Not a file of its own: writing through it could reach another place.
+        if (unlink(path.c_str()) != 0) return -1;
+        flags |= O_EXCL;
+    } else {
+        flags |= O_TRUNC;
+    }
+    int fd = open(path.c_str(), flags, 0666);
     if (fd < 0) return -1;
+    struct stat opened;
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
     long written = WriteAll(fd, data, size);
     if (close(fd) != 0 && written == static_cast<long>(size)) written = static_cast<long>(size) - 1;
     return written;
 }
 
 long WriteFileAtomically(const std::string& path, const void* data, size_t size) {
-    std::string temp = path + ".tmp~";
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (path.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    std::string target;
+    if (!ResolveLinks(path, target)) return -1;
+
+    struct stat st;
+    const bool exists = lstat(target.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) return -1;
+    mode_t mode = 0666 & ~CurrentUmask();
+    if (exists) {
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            return -1;
+        }
+        // A read-only file stays read-only: it is not replaced, even where
+        // the folder would allow it.
+        if ((st.st_mode & S_IWUSR) == 0 || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            errno = EACCES;
+            return -1;
+        }
+        mode = st.st_mode & 07777;
+    }
+
+    std::string temp = ExtractFilePath(target) + "." + ExtractFileName(target) + ".XXXXXX";
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return -1;
+    // The replacement keeps the old file's owner where the user may give it,
+    // and its mode.
+    if (exists && fchown(fd, st.st_uid, st.st_gid) != 0) {
+        // Not the user's to give away: the new file stays the user's own.
+    }
+    bool ok = fchmod(fd, mode) == 0;
     long written = WriteAll(fd, data, size);
-    bool ok = written == static_cast<long>(size);
+    ok = ok && written == static_cast<long>(size);
     if (ok && fsync(fd) != 0) ok = false;
     if (close(fd) != 0) ok = false;
-    if (ok && rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && rename(temp.c_str(), target.c_str()) != 0) {
+        int error = errno;
         unlink(temp.c_str());
+        errno = error;
         return -1;
     }
     if (!ok) {
         unlink(temp.c_str());
         if (written == static_cast<long>(size)) written = static_cast<long>(size) - 1;
+        return written;
+    }
+    // The rename itself made durable, as far as the folder allows.
+    std::string folder = ExtractFilePath(target);
+    int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
     }
     return written;
 }

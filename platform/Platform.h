@@ -67,19 +67,37 @@ std::string ExtractFileExt(const std::string& path);  // with its dot, or ""
 bool FileExists(const std::string& path);       // a regular file (or anything but a folder)
 bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);  // creates every missing parent
+// Removes the name unless it is a folder; a symbolic link is removed itself,
+// also when it names nothing.
 bool DeleteFileIfExists(const std::string& path);
 
-// Reads a whole file; false when it cannot be opened or read.
+// Reads a whole regular file; false when it cannot be opened or read, or is
+// anything but a regular file (a FIFO, a device, a folder).
 bool ReadWholeFile(const std::string& path, std::string& content);
 
-// Creates (truncates) the file and writes the bytes with one system write.
-// Returns the number of bytes written, or -1 when the file cannot be created.
+// Reads a regular file of exactly `size` bytes into buffer. The file is looked
+// at before it is read: anything else (another length, a FIFO, a device, a
+// folder, a link to one of those) is refused without reading a byte and
+// without waiting. False leaves buffer untouched.
+bool ReadRegularFileExactly(const std::string& path, void* buffer, size_t size);
+
+// Creates the file fresh and writes the bytes with one system write. A name
+// that stands for something other than a regular file of its own (a symbolic
+// link, a FIFO, a device, a file with further hard links) is removed first and
+// the file created in its place, so nothing is written through it to another
+// place; an existing regular file is truncated. Returns the number of bytes
+// written, or -1 (errno set) when the file cannot be created.
 long WriteNewFile(const std::string& path, const void* data, size_t size);
 
-// Writes the bytes to a temporary file beside the target and renames it over
-// the target only when every byte is written. Returns the bytes written to the
-// temporary file (-1 when it cannot be created); the target is replaced only
-// when that equals size.
+// Replaces the target as a whole: the bytes go to a temporary file of a unique
+// name, created exclusively in the target's folder, which is renamed over the
+// target only when every byte is written. A target that is a symbolic link is
+// saved through to the file it names (the link stays). An existing target must
+// be a regular file its owner may write (mode bits) and the user may write
+// (access rights), otherwise it is left as it is; it keeps its mode. A new
+// target gets 0666 less the umask. Returns the bytes written to the temporary
+// file (-1 when the target is refused or the temporary file cannot be
+// created); the target is replaced only when that equals size.
 long WriteFileAtomically(const std::string& path, const void* data, size_t size);
 
 // ---------------------------------------------------------------------------

@@ -6,9 +6,35 @@ resource name into resources/pictures/cards and resources/pictures/boards,
 and keeps their lines in resources/manifest.txt between two marker lines
 (appended when missing; lines outside the markers are left alone).
 
+Board drawings come from descriptions: one module per board in
+scripts/boards/ (any name.py) defining BOARD, a dict with
+  "resource": the picture's resource name (the one the selector and the
+              board form load, e.g. "Quenlo_400_BITMAP"),
+  "size":     (width, height) of the picture,
+  "family":   colour scheme, one of BOARD_FAMILY's keys ("c4", "s4", "s5", "c5"),
+  "origin":   (left, top) where the form places the picture in its panel,
+  "title":    the name printed on the board (optional),
+  "title_at": (left, top, width, height) of that name plate, panel coordinates (optional),
+  "parts":    a list of (frame, kind, (left, top, width, height), label) or
+              with a fifth item, a dict of options (count=, vertical=True, ...).
+Part rectangles are in the form's panel coordinates, the numbers the form
+gives the highlight frame named `frame` (None for a part without a frame),
+so that every frame lies on the part it names: the part is drawn wholly
+inside its rectangle and fills most of it. The kinds are the drawing
+functions of PART_KINDS below ("fpga", "chip", "osc", "led", "button",
+"switch", "dip", "seg7", "lcd", "header", "hsmc", "fmc", "kvir", "sodimm",
+"rj45", "usb", "sma", "vga", "hdmi", "audio", "sd", "sata", "pcie", "fan",
+"power", "jumper", "block", "mark"). A board without a description keeps a
+generic drawing of its family (BOARDS) in the selector.
+
+The form's test checks that every highlight frame of every board form lies
+inside its picture and over a drawn part.
+
 Usage: scripts/make_pictures.py            (from anywhere)
 """
 
+import glob
+import importlib.util
 import os
 import zlib
 
@@ -495,10 +521,326 @@ def board(name, label, family, features):
 
 
 # ---------------------------------------------------------------------------
+# Board drawings from descriptions (scripts/boards/*.py).
+
+def _grid(p, x, y, w, h, cols, rows, colour, dot=3):
+    """Pins or pads spread evenly over a box."""
+    for r in range(rows):
+        for c in range(cols):
+            px = x + (w - dot) * c // max(cols - 1, 1) if cols > 1 else x + (w - dot) // 2
+            py = y + (h - dot) * r // max(rows - 1, 1) if rows > 1 else y + (h - dot) // 2
+            p.rect(px, py, dot, dot, fill=colour)
+
+
+def _label(p, x, y, w, h, label, colour="#e0e0e0", bold=False):
+    if label and w >= 12 and h >= 8:
+        size = max(6, min(11, h - 2, int(w / max(len(label), 1) * 1.6)))
+        p.text(x, y, w, h, label, size=size, color=colour, bold=bold)
+
+
+def _count(opts, default, across):
+    return int(opts.get("count", max(1, min(default, across))))
+
+
+def part_fpga(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#242424", pen="#0a0a0a", width=2, radius=3)
+    p.rect(x + 4, y + 4, w - 8, h - 8, fill="#3a3a3a", radius=2)
+    p.ellipse(x + 6, y + 6, 4, 4, fill="#5a5a5a")
+    _label(p, x + 4, y + h // 3, w - 8, h // 3, label or "FPGA", "#a8a8a8", True)
+
+
+def part_chip(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#1e1e1e", pen="#000000", radius=1)
+    if w >= 8 and h >= 8:
+        p.ellipse(x + 2, y + 2, 3, 3, fill="#555555")
+    _label(p, x, y, w, h, label, "#bdbdbd")
+
+
+def part_osc(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#c9c9c9", pen="#7a7a7a", radius=2)
+    p.rect(x + 2, y + 2, max(w - 4, 1), max(h - 4, 1), fill="#e6e6e6", radius=1)
+    _label(p, x, y, w, h, label, "#333333")
+
+
+def part_led(p, x, y, w, h, label, opts):
+    vertical = opts.get("vertical", h > w)
+    n = _count(opts, 8, (h if vertical else w) // 5)
+    colour = opts.get("colour", "#e53935")
+    p.rect(x, y, w, h, fill="#2b2b2b", radius=1)
+    for i in range(n):
+        if vertical:
+            cy = y + 1 + (h - 2) * i // n
+            p.rect(x + 1, cy, w - 2, max((h - 2) // n - 1, 1), fill=colour)
+        else:
+            cx = x + 1 + (w - 2) * i // n
+            p.rect(cx, y + 1, max((w - 2) // n - 1, 1), h - 2, fill=colour)
+
+
+def part_button(p, x, y, w, h, label, opts):
+    vertical = opts.get("vertical", h > w)
+    n = _count(opts, 4, (h if vertical else w) // 8)
+    p.rect(x, y, w, h, fill="#cfcfcf", pen="#616161")
+    for i in range(n):
+        if vertical:
+            cy = y + h * i // n
+            d = max(min(w, h // n) - 4, 2)
+            p.ellipse(x + (w - d) // 2, cy + (h // n - d) // 2, d, d, fill="#424242")
+        else:
+            cx = x + w * i // n
+            d = max(min(h, w // n) - 4, 2)
+            p.ellipse(cx + (w // n - d) // 2, y + (h - d) // 2, d, d, fill="#424242")
+
+
+def part_switch(p, x, y, w, h, label, opts):
+    vertical = opts.get("vertical", h > w)
+    n = _count(opts, 4, (h if vertical else w) // 5)
+    p.rect(x, y, w, h, fill="#1565c0", pen="#0d3c7a")
+    for i in range(n):
+        if vertical:
+            cy = y + 1 + (h - 2) * i // n
+            p.rect(x + 2, cy, max(w // 2 - 2, 1), max((h - 2) // n - 1, 1), fill="#f5f5f5")
+        else:
+            cx = x + 1 + (w - 2) * i // n
+            p.rect(cx, y + 2, max((w - 2) // n - 1, 1), max(h // 2 - 2, 1), fill="#f5f5f5")
+
+
+def part_dip(p, x, y, w, h, label, opts):
+    opts = dict(opts)
+    part_switch(p, x, y, w, h, label, opts)
+    p.rect(x, y, w, h, pen="#b71c1c", width=1)
+
+
+def part_seg7(p, x, y, w, h, label, opts):
+    vertical = opts.get("vertical", h > w * 2)
+    n = _count(opts, 4, (h if vertical else w) // 8)
+    p.rect(x, y, w, h, fill="#111111", pen="#000000")
+    for i in range(n):
+        if vertical:
+            cy = y + h * i // n
+            _label(p, x, cy, w, h // n, "8", "#d32f2f", True)
+        else:
+            cx = x + w * i // n
+            p.text(cx, y, max(w // n, 1), h, "8", size=max(6, min(h - 2, 40)), color="#d32f2f", bold=True)
+
+
+def part_lcd(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#1b2433", pen="#0b0f16", radius=1)
+    if w > 6 and h > 6:
+        p.rect(x + 3, y + 3, w - 6, h - 6, fill=opts.get("colour", "#7cb342"))
+    _label(p, x + 3, y + 3, w - 6, h - 6, label, "#1b2433")
+
+
+def part_header(p, x, y, w, h, label, opts):
+    vertical = opts.get("vertical", h > w)
+    rows = int(opts.get("rows", 2 if min(w, h) >= 8 else 1))
+    across = (h if vertical else w)
+    cols = int(opts.get("count", max(across // 5, 1)))
+    p.rect(x, y, w, h, fill="#161616", pen="#000000")
+    if vertical:
+        _grid(p, x + 2, y + 2, w - 4, h - 4, rows, cols, GOLD, dot=2)
+    else:
+        _grid(p, x + 2, y + 2, w - 4, h - 4, cols, rows, GOLD, dot=2)
+
+
+def part_hsmc(p, x, y, w, h, label, opts):
+    vertical = opts.get("vertical", h > w)
+    p.rect(x, y, w, h, fill="#161616", pen="#000000")
+    if vertical:
+        for ty in range(y + 3, y + h - 2, 4):
+            p.line(x + 3, ty, x + w - 4, ty, pen=GOLD)
+        p.rect(x, y + h // 2 - 2, w, 4, fill="#2b2b2b")
+    else:
+        for tx in range(x + 3, x + w - 2, 4):
+            p.line(tx, y + 3, tx, y + h - 4, pen=GOLD)
+        p.rect(x + w // 2 - 2, y, 4, h, fill="#2b2b2b")
+
+
+def part_kvir(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#3b1144", pen="#000000")
+    if h > w:
+        for ty in range(y + 3, y + h - 2, 4):
+            p.line(x + 3, ty, x + w - 4, ty, pen=GOLD)
+    else:
+        for tx in range(x + 3, x + w - 2, 4):
+            p.line(tx, y + 3, tx, y + h - 4, pen=GOLD)
+
+
+def part_fmc(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#2b2b2b", pen="#000000")
+    vertical = h > w
+    cols = max((h if vertical else w) // 5, 1)
+    rows = max(min((w if vertical else h) // 5, 4), 1)
+    if vertical:
+        _grid(p, x + 2, y + 2, w - 4, h - 4, rows, cols, GOLD, dot=2)
+    else:
+        _grid(p, x + 2, y + 2, w - 4, h - 4, cols, rows, GOLD, dot=2)
+
+
+def part_sodimm(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#2a2a2a", pen="#000000", radius=1)
+    if w > 6 and h > 6:
+        p.rect(x + 3, y + 3, w - 6, h - 6, fill="#3d3d3d")
+    _label(p, x, y, w, h, label or "DIMM", "#9e9e9e")
+
+
+def part_rj45(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#c9c9c9", pen="#7a7a7a")
+    if w > 8 and h > 8:
+        p.rect(x + w // 5, y + h // 4, w * 3 // 5, h // 2, fill="#2a2a2a")
+
+
+def part_usb(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#cfcfcf", pen="#7a7a7a")
+    if w > 6 and h > 6:
+        p.rect(x + 2, y + h // 3, w - 4, max(h // 3, 1), fill="#333333")
+
+
+def part_sma(p, x, y, w, h, label, opts):
+    vertical = opts.get("vertical", h > w)
+    n = _count(opts, 1, max((h if vertical else w) // max(min(w, h), 1), 1))
+    for i in range(n):
+        if vertical:
+            bx, by, bw, bh = x, y + h * i // n, w, h // n
+        else:
+            bx, by, bw, bh = x + w * i // n, y, w // n, h
+        d = max(min(bw, bh), 2)
+        p.ellipse(bx + (bw - d) // 2, by + (bh - d) // 2, d, d, fill=GOLD, pen=GOLD_DARK)
+        if d > 6:
+            p.ellipse(bx + (bw - d // 3) // 2, by + (bh - d // 3) // 2, d // 3, d // 3, fill="#f5f5f5")
+
+
+def part_vga(p, x, y, w, h, label, opts):
+    p.poly([(x, y), (x + w - 1, y), (x + w - 1 - w // 8, y + h - 1), (x + w // 8, y + h - 1)],
+           fill="#1e3f8a", pen="#0d1e45")
+
+
+def part_hdmi(p, x, y, w, h, label, opts):
+    p.poly([(x, y), (x + w - 1, y), (x + w - 1, y + h * 2 // 3), (x + w - 1 - w // 6, y + h - 1),
+            (x + w // 6, y + h - 1), (x, y + h * 2 // 3)], fill="#c4c4c4", pen="#6a6a6a")
+
+
+def part_audio(p, x, y, w, h, label, opts):
+    vertical = opts.get("vertical", h > w)
+    n = _count(opts, 3, max((h if vertical else w) // max(min(w, h), 1), 1))
+    p.rect(x, y, w, h, fill="#1c1c1c", pen="#000000")
+    colours = ["#43a047", "#ec407a", "#1e88e5", "#fdd835"]
+    for i in range(n):
+        if vertical:
+            bx, by, bw, bh = x, y + h * i // n, w, h // n
+        else:
+            bx, by, bw, bh = x + w * i // n, y, w // n, h
+        d = max(min(bw, bh) - 4, 2)
+        p.ellipse(bx + (bw - d) // 2, by + (bh - d) // 2, d, d, fill=colours[i % 4])
+
+
+def part_sd(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#9e9e9e", pen="#616161")
+    if w > 6 and h > 6:
+        p.rect(x + 2, y + 2, w - 4, h - 4, fill="#1a237e")
+
+
+def part_sata(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#2a2a2a", pen="#000000")
+    if h > 4:
+        p.line(x + 2, y + h // 2, x + w - 3, y + h // 2, pen=GOLD)
+
+
+def part_pcie(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill=GOLD_DARK)
+    vertical = h > w
+    if vertical:
+        for ty in range(y + 1, y + h - 1, 3):
+            p.rect(x + 1, ty, w - 2, 2, fill=GOLD)
+    else:
+        for tx in range(x + 1, x + w - 1, 3):
+            p.rect(tx, y + 1, 2, h - 2, fill=GOLD)
+
+
+def part_fan(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#212121", pen="#000000")
+    d = max(min(w, h) - 4, 2)
+    p.ellipse(x + (w - d) // 2, y + (h - d) // 2, d, d, fill="#424242", pen="#757575")
+
+
+def part_power(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#111111", pen="#000000")
+    d = max(min(w, h) - 6, 2)
+    p.ellipse(x + (w - d) // 2, y + (h - d) // 2, d, d, fill="#3a3a3a")
+
+
+def part_jumper(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill="#161616", pen="#000000")
+    p.rect(x + 1, y + 1, max(w - 2, 1), max(h // 2, 1), fill=opts.get("colour", "#d32f2f"))
+
+
+def part_block(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill=opts.get("colour", "#37474f"), pen="#000000", radius=1)
+    _label(p, x, y, w, h, label, "#eceff1")
+
+
+def part_mark(p, x, y, w, h, label, opts):
+    p.rect(x, y, w, h, fill=opts.get("colour", "#d32f2f"))
+
+
+PART_KINDS = {
+    "fpga": part_fpga, "chip": part_chip, "osc": part_osc, "led": part_led, "button": part_button,
+    "switch": part_switch, "dip": part_dip, "seg7": part_seg7, "lcd": part_lcd, "header": part_header,
+    "hsmc": part_hsmc, "kvir": part_kvir, "fmc": part_fmc, "sodimm": part_sodimm, "rj45": part_rj45,
+    "usb": part_usb, "sma": part_sma, "vga": part_vga, "hdmi": part_hdmi, "audio": part_audio, "sd": part_sd,
+    "sata": part_sata, "pcie": part_pcie, "fan": part_fan, "power": part_power, "jumper": part_jumper,
+    "block": part_block, "mark": part_mark,
+}
+
+
+def described_board(desc):
+    """A board picture drawn from its description (see the module comment)."""
+    w, h = desc["size"]
+    ox, oy = desc.get("origin", (0, 0))
+    fill, outline, silk = BOARD_FAMILY[desc["family"]]
+    p = Pic(w, h)
+    p.add(f"# {desc['resource']}: drawn from scripts/boards/ by scripts/make_pictures.py; the form shows it")
+    p.add(f"# at ({ox}, {oy}) of its panel and lays its highlight frames over the parts.")
+    p.rect(1, 1, w - 2, h - 2, fill=fill, pen=outline, width=2, radius=10)
+    for hx, hy in ((6, 6), (w - 16, 6), (6, h - 16), (w - 16, h - 16)):
+        p.ellipse(hx, hy, 10, 10, fill="#d9d9d9", pen="#8f8f8f")
+    if desc.get("title"):
+        tx, ty, tw, th = desc.get("title_at", (ox + w // 2 - 60, oy + h - 24, 120, 18))
+        p.rect(tx - ox, ty - oy, tw, th, fill="#f5f5f5", pen="#bdbdbd", radius=3)
+        p.text(tx - ox, ty - oy, tw, th, desc["title"], size=max(7, min(14, th - 4)), color="#1a1a1a", bold=True)
+    for part in desc["parts"]:
+        frame, kind, (px, py, pw, ph), label = part[:4]
+        opts = part[4] if len(part) > 4 else {}
+        x, y = px - ox, py - oy
+        if x < 0 or y < 0 or x + pw > w or y + ph > h:
+            raise SystemExit(f"{desc['resource']}: part {frame or kind} at {(px, py, pw, ph)} leaves the picture")
+        # A frame drawn with a pen of width 3 hides the part's border: the
+        # part keeps a pixel inside the frame's rectangle on each side.
+        inset = 1 if frame and pw > 4 and ph > 4 else 0
+        PART_KINDS[kind](p, x + inset, y + inset, pw - 2 * inset, ph - 2 * inset, label, opts)
+    return desc["resource"], p
+
+
+def board_descriptions():
+    descs = []
+    for path in sorted(glob.glob(os.path.join(ROOT, "scripts", "boards", "*.py"))):
+        spec = importlib.util.spec_from_file_location("board_" + os.path.basename(path)[:-3], path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        descs.append(module.BOARD)
+    return descs
+
+
+def boards():
+    described = {d["resource"]: described_board(d) for d in board_descriptions()}
+    out = [described.pop(b[0]) if b[0] in described else board(*b) for b in BOARDS]
+    return out + list(described.values())
+
+
+# ---------------------------------------------------------------------------
 
 def main():
     entries = []
-    for sub, items in (("cards", cards()), ("boards", [board(*b) for b in BOARDS])):
+    for sub, items in (("cards", cards()), ("boards", boards())):
         folder = os.path.join(PICTURES, sub)
         os.makedirs(folder, exist_ok=True)
         for name, pic in items:

@@ -128,7 +128,9 @@ void TForm::ApplyPosition() {
         for (TComponent* o = Owner(); o && !on; o = o->Owner()) on = dynamic_cast<TForm*>(o);
         break;
     }
-    if (on == this || (on && on->Parent())) on = nullptr;
+    // A form to centre on must be on the screen itself: a main window that is
+    // not shown yet stands where it was made, perhaps off the screen.
+    if (on == this || (on && (on->Parent() || !on->Visible()))) on = nullptr;
     if (on) {
         SetLeftTop(Centre(on->Left(), on->Width(), Width()), Centre(on->Top(), on->Height(), Height()));
     } else {

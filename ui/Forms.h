@@ -58,7 +58,8 @@ public:
 
     // Applied each time a top-level form is shown: poScreenCenter centres it
     // on the screen, poMainFormCenter on the main form (on the screen when
-    // there is none or it is this form), poOwnerFormCenter on the owner form.
+    // there is none, it is this form or it is not shown), poOwnerFormCenter
+    // on the owner form (likewise).
     // Centring divides as signed integers, truncating toward zero.
     TPosition Position() const { return m_Position; }
     void SetPosition(TPosition position) { m_Position = position; }

@@ -1,6 +1,10 @@
 // The settings template: .cfg files, card lists, the project dialog and the
 // card-attaching operations.
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "AppTestSupport.h"
 #include "app/ConfigBase.h"
@@ -43,12 +47,44 @@ TEST_F(AppTest, CfgFilesAreTakenOnlyWithTheBoardsLengthAndHead) {
     EXPECT_FALSE(settings.Load(dir / "missing.cfg"));
     std::filesystem::create_directory(dir / "folder.cfg");
     EXPECT_FALSE(settings.Load(dir / "folder.cfg"));
+    // Looked at before it is read: a 3 GB file (that takes no room), a FIFO
+    // no one writes to and an endless device are refused at once.
+    test_support::WriteFile(dir / "huge.cfg", "");
+    std::filesystem::resize_file(dir / "huge.cfg", 3ull << 30);
+    ASSERT_EQ(mkfifo((dir / "fifo.cfg").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.cfg");
+    for (const char* name : {"huge.cfg", "fifo.cfg", "zero.cfg"}) {
+        settings.m_Config = ElverinDefaults();
+        EXPECT_FALSE(settings.Load(dir / name)) << name;
+        EXPECT_EQ(RecordText(settings.m_Config.szProjectName), "Elverin") << name;
+    }
     // The form's validity test may refuse a record too.
     settings.m_IsValid = [](const ELVERIN_CONFIG& c) { return c.nGpioDaughterId[0] < 100; };
     good.nGpioDaughterId[0] = 200;
     test_support::WriteFile(dir / "x.cfg", Bytes(good));
     EXPECT_FALSE(settings.Load(dir / "x.cfg"));
     EXPECT_TRUE(boxes.Texts().empty());  // loading is silent
+}
+
+// A "default.cfg" that is no settings file does not stop the program from
+// starting: the form starts with its defaults, without waiting.
+TEST_F(AppTest, StartUpTakesTheDefaultsWhenDefaultCfgIsNoSettingsFile) {
+    const std::string huge = dir / "huge";
+    test_support::WriteFile(huge, "");
+    std::filesystem::resize_file(huge, 3ull << 30);
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(mkfifo(DefaultCfg().c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", DefaultCfg()); },
+        [&] { std::filesystem::create_symlink(huge, DefaultCfg()); },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove(DefaultCfg());
+        make();
+        TFormElverin& form = Start();
+        EXPECT_EQ(form.EditProjectName->Text(), "Elverin");
+        Stop();
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST_F(AppTest, SavingWritesTheRecordWholeOrKeepsTheOldFile) {
@@ -60,17 +96,71 @@ TEST_F(AppTest, SavingWritesTheRecordWholeOrKeepsTheOldFile) {
     TElverinSettings reader(MAINBOARD_ELVERIN);
     EXPECT_TRUE(reader.Load(path));
 
-    // Where the temporary file would go stands a folder: the save fails and
-    // the old file stays as it was.
+    // The disk takes only part of the record: "Failed to write file.", and the
+    // old file stays as it was.
     const std::string before = test_support::ReadFile(path);
-    std::filesystem::create_directory(path + ".tmp~");
     SetRecordText(settings.m_Config.szProjectName, "newer");
-    EXPECT_FALSE(settings.Save(path));
+    {
+        struct rlimit old {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        struct rlimit small = old;
+        small.rlim_cur = 100;
+        void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved = settings.Save(path);
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(saved);
+    }
     EXPECT_EQ(test_support::ReadFile(path), before);
     EXPECT_FALSE(settings.Save(dir / "no_such_folder/board.cfg"));
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Failed to create file.", "Failed to create file."}));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Failed to write file.", "Failed to create file."}));
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].Type, platform::MsgType::Error);
+    EXPECT_EQ(boxes.Boxes()[1].Type, platform::MsgType::Error);
+    // No temporary file is left behind.
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path())) entries += e.path().filename() != "quillon.INI";
+    EXPECT_EQ(entries, 1);
+}
+
+// A read-only settings file is not replaced; a link is saved through to the
+// file it names and stays a link; a new file gets the usual mode, an old one
+// keeps its own.
+TEST_F(AppTest, SavingKeepsReadOnlyFilesAndLinks) {
+    namespace fs = std::filesystem;
+    TElverinSettings settings(MAINBOARD_ELVERIN);
+    settings.m_Config = ElverinDefaults();
+    auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(stat(path.c_str(), &st), 0);
+        return st.st_mode & 07777;
+    };
+
+    const std::string readOnly = dir / "read_only.cfg";
+    test_support::WriteFile(readOnly, "old settings");
+    ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+    EXPECT_FALSE(settings.Save(readOnly));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to create file."});
+    EXPECT_EQ(test_support::ReadFile(readOnly), "old settings");
+    EXPECT_EQ(modeOf(readOnly), 0444u);
+    boxes.Clear();
+
+    ASSERT_TRUE(platform::ForceDirectories(dir / "kept/"));
+    const std::string real = dir / "kept/real.cfg";
+    test_support::WriteFile(real, "old");
+    ASSERT_EQ(chmod(real.c_str(), 0600), 0);
+    fs::create_symlink("kept/real.cfg", dir / "link.cfg");
+    ASSERT_TRUE(settings.Save(dir / "link.cfg"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "link.cfg")));
+    EXPECT_EQ(test_support::ReadFile(real), Bytes(settings.m_Config));
+    EXPECT_EQ(modeOf(real), 0600u);
+
+    const mode_t mask = umask(022);
+    ASSERT_TRUE(settings.Save(dir / "fresh.cfg"));
+    umask(mask);
+    EXPECT_EQ(modeOf(dir / "fresh.cfg"), 0644u);
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST_F(AppTest, CardListsFollowTypeTransceiverAndVoltage) {

@@ -180,7 +180,12 @@ TEST_F(AppTest, ElverinValidatesNamesAndPrefixes) {
         {"my proj", NONE, "", NONE, "", badName},
         {"proj-1", NONE, "", NONE, "", badName},
         {"../up", NONE, "", NONE, "", badName},
-        {"1st_Project", NONE, "", NONE, "", ""},
+        // A top module needs a name Verilog takes as one.
+        {"1st_Project", NONE, "", NONE, "", "Project Name must begin with a letter or an underscore."},
+        {"wire", NONE, "", NONE, "", "Project Name cannot be a Verilog keyword: it names the project's top-level module."},
+        {"_wire", NONE, "", NONE, "", ""},
+        {"Module", NONE, "", NONE, "", ""},  // keywords are lower case
+        {"p", VX8, "9x_", NONE, "", "Prefix Name must begin with a letter or an underscore."},
         {"p", VX8, "a-b", NONE, "", badPrefix},
         {"p", NONE, "", PUJ, "x/", badPrefix},
         {"p", VX8, "a b", VX8, "a b", badPrefix},
@@ -228,29 +233,46 @@ TEST_F(AppTest, ElverinShowsLoadedRecordsSafely) {
     std::memset(odd.szProjectName, 'A', sizeof odd.szProjectName);  // no NUL at all
     odd.bHPS = 7;
     odd.bOSC = 0;
-    odd.nGpioDaughterId[GPIO_0] = 200;               // no card
-    odd.nGpioDaughterId[GPIO_1] = DAUGHTER_QOR_GPIO;  // not in Elverin's list
+    odd.nGpioDaughterId[GPIO_0] = NONE;
+    odd.nGpioDaughterId[GPIO_1] = DAUGHTER_VX8;
     SetRecordText(odd.szGpioPrefixName[GPIO_0], "kept");
-    std::memset(odd.szGpioPrefixName[GPIO_1], 'B', 128);
+    std::memset(odd.szGpioPrefixName[GPIO_1], 'B', 128);  // no NUL either
     test_support::WriteFile(DefaultCfg(), Bytes(odd));
     TFormElverin& form = Start();
     EXPECT_EQ(form.EditProjectName->Text(), std::string(127, 'A'));
     EXPECT_TRUE(form.CheckBoxHPS->Checked());
     EXPECT_FALSE(form.CheckBoxOSC->Checked());
     EXPECT_EQ(form.ComboBoxGpio0->ItemIndex(), NONE);
-    EXPECT_EQ(form.ComboBoxGpio1->ItemIndex(), NONE);
+    EXPECT_EQ(form.ComboBoxGpio1->ItemIndex(), VX8);
     EXPECT_EQ(form.EditPrefixGpio0->Text(), "");  // the prefix of no card is not shown
-    EXPECT_EQ(form.EditPrefixGpio1->Text(), "");
+    EXPECT_EQ(form.EditPrefixGpio1->Text(), std::string(127, 'B'));
 
-    // Another board's record of the same length is not taken: the defaults.
-    Stop();
-    ELVERIN_CONFIG corvale = odd;
-    corvale.BoardId = MAINBOARD_CORVALE;
-    test_support::WriteFile(DefaultCfg(), Bytes(corvale));
-    TFormElverin& fresh = Start();
-    EXPECT_EQ(fresh.EditProjectName->Text(), "Elverin");
-    EXPECT_TRUE(fresh.CheckBoxOSC->Checked());
-    EXPECT_FALSE(fresh.CheckBoxHPS->Checked());
+    // Records the form cannot show are not taken: another board's record of
+    // the same length, and card ids that are no card or not in Elverin's
+    // list. The defaults are shown.
+    struct Refused {
+        const char* what;
+        u8 boardId, card0, card1;
+    };
+    const Refused refused[] = {
+        {"another board", MAINBOARD_CORVALE, NONE, DAUGHTER_VX8},
+        {"no card", MAINBOARD_ELVERIN, 200, NONE},
+        {"an 80-pin card", MAINBOARD_ELVERIN, NONE, DAUGHTER_QOR_GPIO},
+        {"an HSMC card", MAINBOARD_ELVERIN, DAUGHTER_HSMC_DEFAULT, NONE},
+    };
+    for (const Refused& r : refused) {
+        Stop();
+        ELVERIN_CONFIG other = odd;
+        other.BoardId = r.boardId;
+        other.nGpioDaughterId[GPIO_0] = r.card0;
+        other.nGpioDaughterId[GPIO_1] = r.card1;
+        test_support::WriteFile(DefaultCfg(), Bytes(other));
+        TFormElverin& fresh = Start();
+        EXPECT_EQ(fresh.EditProjectName->Text(), "Elverin") << r.what;
+        EXPECT_TRUE(fresh.CheckBoxOSC->Checked()) << r.what;
+        EXPECT_FALSE(fresh.CheckBoxHPS->Checked()) << r.what;
+        EXPECT_EQ(fresh.ComboBoxGpio1->ItemIndex(), NONE) << r.what;
+    }
 }
 
 TEST_F(AppTest, ElverinExitAndTheCloseBoxWriteDefaultCfg) {
@@ -293,7 +315,7 @@ TEST_F(AppTest, ElverinLeavesWithoutDefaultCfgOnlyThroughExit) {
 
     // Exit when "default.cfg" cannot be written: the box, then the end.
     Start();
-    std::filesystem::create_directory(DefaultCfg() + ".tmp~");
+    std::filesystem::create_directory(DefaultCfg());
     main->m_pFormElverin->ButtonExit->UserClick();
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to create file."});
     EXPECT_TRUE(ui::Application().Terminated());

@@ -2,7 +2,9 @@
 // steps, the failure of each step, the pin-name check and the IP export.
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 #include "platform/Resources.h"
 #include "tests/generator/GeneratorTestSupport.h"
@@ -164,6 +166,15 @@ TEST(GenerateDriver, PinNameCheckRefusesBeforeAnyFile) {
         {{{"Out", PIN_DIR_INPUT}},
          "Pin name \"Out\" (G, position 1) belongs to the same port as pin \"OUT[0]\" (IO, position 2)."},
         {{{tooLong, PIN_DIR_INPUT}}, "Pin name \"" + tooLong + "\" (G, position 1) is longer than 128 characters."},
+        // A single pin and a bus of one name in one connector: one port twice.
+        {{{"X", PIN_DIR_INPUT}, {"x[2]", PIN_DIR_INPUT}},
+         "Pin name \"x[2]\" (G, position 2) belongs to the same port as pin \"X\" (G, position 1)."},
+        {{{"Y[0]", PIN_DIR_OUTPUT}, {"Y", PIN_DIR_OUTPUT}},
+         "Pin name \"Y\" (G, position 2) belongs to the same port as pin \"Y[0]\" (G, position 1)."},
+        // A named slot whose card left its direction open.
+        {{{"CARD_PIN", PIN_DIR_UNSPECIFIED}},
+         "Pin \"CARD_PIN\" (G, position 1) has no direction: the card on this connector does not say whether it "
+         "is an input or an output."},
     };
     const char* const invalid[] = {"",      "[5]",      "5V",    "A-B",     "A B",    "A[1][2]", "A[1]B",
                                    "A[x]",  "A[-1]",    "A[]",   "A]",      "A[1",    "A.B",     "\xC3\xA9t\xC3\xA9",
@@ -399,4 +410,53 @@ TEST(GenerateDriver, PinNameCheckAcceptsEveryCardTable) {
         }
     }
     EXPECT_GT(merged, 400);
+}
+
+// ---------------------------------------------------------------------------
+// What stands in the project folder under a project file's name
+
+// Links there (to files outside the folder, or to nothing), a FIFO and a hard
+// link are replaced by the project's files; nothing outside the folder is
+// written or created, and nothing waits.
+TEST(GenerateDriver, ProjectFilesReplaceLinksAndNeverWriteOutsideTheFolder) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string folder = dir / "project/";
+    ASSERT_TRUE(platform::ForceDirectories(folder));
+    ASSERT_TRUE(platform::ForceDirectories(dir / "outside/"));
+    const std::vector<std::string> files = {"p.qpf", "p.qsf", "p.v", "p.sdc", "p.htm", "EXT_PLL_CTRL.v"};
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string outside = dir / ("outside/" + files[i]);
+        const std::string name = folder + files[i];
+        switch (i % 3) {
+        case 0:  // a link to an existing file
+            test_support::WriteFile(outside, "outside");
+            fs::create_symlink(outside, name);
+            break;
+        case 1:  // a link to nothing yet
+            fs::create_symlink(outside, name);
+            break;
+        default:  // a hard link
+            test_support::WriteFile(outside, "outside");
+            fs::create_hard_link(outside, name);
+            break;
+        }
+    }
+    fs::remove(folder + "p.sdc");
+    ASSERT_EQ(mkfifo((folder + "p.sdc").c_str(), 0600), 0);
+
+    MessageRecorder boxes;
+    auto board = TinyBoard(MAINBOARD_NELLOX_X1);
+    TQuillon q;
+    ASSERT_TRUE(q.Generate(board.get(), folder + "p.qpf"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    for (const std::string& file : files) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder + file))) << file;
+        EXPECT_NE(ReadFile(folder + file), "outside") << file;
+        const std::string outside = dir / ("outside/" + file);
+        if (fs::exists(outside)) {
+            EXPECT_EQ(ReadFile(outside), "outside") << file;
+        }
+    }
+    EXPECT_EQ(FilesIn(dir / "outside"), (std::vector<std::string>{"EXT_PLL_CTRL.v", "p.qpf", "p.sdc", "p.v"}));
 }

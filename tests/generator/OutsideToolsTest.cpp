@@ -22,6 +22,8 @@ const Sample kSamples[] = {
     {"abrisk", sample::AbriskBoard, 6, false},
     {"ulvaran", sample::UlvaranBoard, 0, true},
     {"vessamor", sample::VessamorBoard, 0, true},
+    // Two locations asked for by several pins: each is assigned once.
+    {"shared", sample::SharedLocationBoard, 1, false},
 };
 
 }  // namespace

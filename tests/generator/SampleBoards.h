@@ -228,6 +228,29 @@ inline std::vector<CardPin> FmcCard() {
 // ---------------------------------------------------------------------------
 // Boards
 
+// A small board whose table gives two locations to more than one pin: V2 to
+// HEX0_DP and FL_DQ[0] ("v2"), W2 to HEX0[0] and both LEDR pins ("w2", "W2").
+// A switched-off pin at V2 comes first and does not count.
+inline std::unique_ptr<TMainBoard> SharedLocationBoard() {
+    auto board = std::make_unique<TMainBoard>();
+    TMainBoard& b = *board;
+    b.m_BoardId = MAINBOARD_ELVERIN;
+    b.m_Family = "Cyclone V";
+    b.m_Device = "5CSEMA5F31C6";
+    TConnector* c = Group(b, "CLOCK");
+    c->AddPin(ClockPin("CLOCK_50", "AF14", "50.0 MHz"));
+    c->AddPin(Pin("CLOCK_OFF", "V2", PIN_DIR_NONE));
+    c = Group(b, "HEX0");
+    c->AddPin(Pin("HEX0_DP", "V2", PIN_DIR_OUTPUT));
+    c->AddPin(Pin("HEX0[0]", "W2", PIN_DIR_OUTPUT));
+    c->AddPin(Pin("HEX0[1]", "Y2", PIN_DIR_OUTPUT));
+    c = Group(b, "LEDR");
+    AddBus(c, "LEDR", 0, 1, "w2 W2", PIN_DIR_OUTPUT);
+    c = Group(b, "FLASH");
+    AddBus(c, "FL_DQ", 0, 1, "v2 AB3", PIN_DIR_INOUT, IOSTD_2V5);
+    return board;
+}
+
 // Elverin with every peripheral group ticked (158 on-board pins in 7 groups)
 // and card 1 on both GPIO headers, merged with the header names as base names.
 inline std::unique_ptr<TMainBoard> ElverinBoard() {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,17 +93,20 @@ inline void VerilogLints(const std::string& folder, const std::string& name) {
 // command and option is one these files may use, no location is assigned
 // twice, every located pin has a standard, delays use created clocks; and the
 // counts of locations, standards and clocks match the board (boardClocks: the
-// clocks the timing file creates besides those of the pins).
+// clocks the timing file creates besides those of the pins). A location that
+// several active pins ask for is assigned once (to the first of them), so the
+// locations counted are the distinct ones, without regard to case.
 inline void SettingsAndTimingRun(const TMainBoard& board, const std::string& folder, const std::string& name,
                                  int boardClocks) {
-    int located = 0, written = 0, clocks = boardClocks;
+    int written = 0, clocks = boardClocks;
+    std::set<std::string> locations;  // lower case
     for (int c = 0; c < board.ConnectorCount(); ++c) {
         const TConnector* con = board.GetConnector(c);
         for (int i = 0; i < con->PinCount(); ++i) {
             const TPin* pin = con->GetPin(i);
             if (!pin || pin->Direction() == PIN_DIR_NONE || pin->Direction() == PIN_DIR_UNSPECIFIED) continue;
             ++written;
-            if (!pin->Location().empty()) ++located;
+            if (!pin->Location().empty()) locations.insert(platform::LowerCase(pin->Location()));
             if (pin->IsClock() == 1 && (!pin->ClockPeriodText().empty() || pin->ClockPeriod() != 0)) ++clocks;
         }
     }
@@ -111,8 +115,8 @@ inline void SettingsAndTimingRun(const TMainBoard& board, const std::string& fol
                                           folder + name + ".sdc'",
                                       &out);
     ASSERT_EQ(rc, 0) << out;
-    EXPECT_EQ(out, platform::Format("locations=%d standards=%d clocks=%d sdc_file=%s.sdc\n", located, written,
-                                    clocks, name.c_str()));
+    EXPECT_EQ(out, platform::Format("locations=%d standards=%d clocks=%d sdc_file=%s.sdc\n",
+                                    static_cast<int>(locations.size()), written, clocks, name.c_str()));
     // The timing file the settings name is the one written.
     EXPECT_TRUE(platform::FileExists(folder + name + ".sdc"));
 }

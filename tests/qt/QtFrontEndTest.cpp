@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdlib>
 
+#include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "ui/Ui.h"
 #include "ui/qt/QtApplication.h"
@@ -178,6 +180,50 @@ TEST_F(QtFrontEndTest, WidgetsAndControlsFollowEachOther) {
     EXPECT_TRUE(log.empty());
 }
 
+// Texts that hold what the user typed are shown as typed, never as markup:
+// message boxes, labels and hints.
+TEST_F(QtFrontEndTest, UserTextIsShownAsPlainText) {
+    const std::string typed = "<img src=x.png><b>x.qpf";
+    qt::InstallQtDialogs();
+    QString shownText;
+    Qt::TextFormat shownFormat = Qt::AutoText;
+    // Answers the box once it shows.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        shownText = box->text();
+        shownFormat = box->textFormat();
+        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    EXPECT_EQ(platform::MessageBox("Failed to create file " + typed, platform::MsgType::Error), platform::mrOk);
+    platform::SetMessageHandler(nullptr);
+    EXPECT_EQ(shownText, QString::fromStdString("Failed to create file " + typed));
+    EXPECT_EQ(shownFormat, Qt::PlainText);
+
+    BuildSample();
+    auto* label = NewControl<TLabel>(form.get(), "LabelName", 8, 8);
+    label->SetCaption(typed);
+    button->SetHint(typed);
+    button->SetShowHint(true);
+    form->Show();
+    auto* qLabel = qobject_cast<QLabel*>(qt::WidgetOf(label));
+    ASSERT_NE(qLabel, nullptr);
+    EXPECT_EQ(qLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(qLabel->text(), QString::fromStdString(typed));
+    // A tool tip that looks like markup is turned into markup that shows the
+    // text as written.
+    const QString tip = qt::WidgetOf(button)->toolTip();
+    EXPECT_FALSE(tip.contains("<img")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("&lt;img src=x.png&gt;&lt;b&gt;x.qpf")) << tip.toStdString();
+}
+
 // A main window that swaps its hosted form when a posted message arrives.
 struct Host : TForm {
     TForm* board = nullptr;
@@ -268,6 +314,35 @@ TEST(QtApplication, RunsUntilTheMainFormClosesThenDeletesIt) {
     EXPECT_TRUE(Application().Terminated());
     EXPECT_EQ(FrontEnd(), nullptr);
     Application().ResetForTesting();
+}
+
+}  // namespace
+
+namespace {
+
+// The batch generation listens to the left Ctrl key only: the key symbol
+// tells it from the right one.
+TEST_F(QtFrontEndTest, TellsTheLeftCtrlKeyFromTheRightOne) {
+    QWidget widget;
+    auto send = [&](QEvent::Type type, quint32 symbol) {
+        QKeyEvent key(type, Qt::Key_Control, type == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier,
+                      symbol == 0xffe3 ? 37 : 105, symbol, 0);
+        QCoreApplication::sendEvent(&widget, &key);
+    };
+    EXPECT_FALSE(Application().LeftCtrlDown());
+    send(QEvent::KeyPress, 0xffe4);  // right Ctrl
+    EXPECT_FALSE(Application().LeftCtrlDown());
+    send(QEvent::KeyPress, 0xffe3);  // left Ctrl
+    EXPECT_TRUE(Application().LeftCtrlDown());
+    send(QEvent::KeyRelease, 0xffe4);
+    EXPECT_TRUE(Application().LeftCtrlDown());
+    send(QEvent::KeyRelease, 0xffe3);
+    EXPECT_FALSE(Application().LeftCtrlDown());
+    // Released while another program had the keyboard: forgotten.
+    send(QEvent::KeyPress, 0xffe3);
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    EXPECT_FALSE(Application().LeftCtrlDown());
 }
 
 }  // namespace

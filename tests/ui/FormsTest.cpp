@@ -221,6 +221,15 @@ TEST_F(FormsTest, PositionCentresOnTheScreenOrTheMainForm) {
     dialog.Show();
     EXPECT_EQ(dialog.Left(), -44 + (789 - 424) / 2);
     EXPECT_EQ(dialog.Top(), -10 + (520 - 300) / 2);
+
+    // A main form not shown yet (still where it was made, perhaps off the
+    // screen) is no place to centre on: the screen is.
+    dialog.Hide();
+    mainForm.Hide();
+    mainForm.SetLeftTop(-5000, -5000);
+    dialog.Show();
+    EXPECT_EQ(dialog.Left(), (700 - 424) / 2);
+    EXPECT_EQ(dialog.Top(), (500 - 300) / 2);
 }
 
 TEST_F(FormsTest, EnterAndEscapePressTheDefaultAndCancelButtons) {

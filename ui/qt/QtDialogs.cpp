@@ -39,6 +39,9 @@ int ShowMessage(platform::MsgType type, platform::MsgButtons buttons, const std:
     bool yesNo = buttons == platform::MsgButtons::YesNo;
     QMessageBox box(icon, Q(Application().Title()), body,
                     yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, DialogParent());
+    // The text may hold what the user typed (a file name): shown as typed,
+    // never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
     int answer = box.exec();
     if (answer == QMessageBox::Yes) return platform::mrYes;

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -34,6 +35,12 @@ namespace ui::qt {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Tool tips take text that looks like markup as markup; a hint is shown as
+// written.
+QString PlainToolTip(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
 
 // Custom widgets know their control while a view links them.
 struct ControlLink {
@@ -232,7 +239,7 @@ public:
                 w->unsetCursor();
             break;
         case TChange::Hint:
-            w->setToolTip(m_Control->ShowHint() ? Q(m_Control->Hint()) : QString());
+            w->setToolTip(m_Control->ShowHint() ? PlainToolTip(Q(m_Control->Hint())) : QString());
             break;
         case TChange::Items:
             ApplyItems();
@@ -658,6 +665,27 @@ void Guard(const std::function<void()>& code) {
     }
 }
 
+bool LeftCtrlWatcher::eventFilter(QObject* object, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Every widget of a window sees the key on its way up: the state is
+        // only taken from the first, a repeat changes nothing.
+        if (key->key() == Qt::Key_Control && key->nativeVirtualKey() == kLeftControlKeySymbol)
+            m_Down = event->type() == QEvent::KeyPress;
+        break;
+    }
+    case QEvent::ApplicationDeactivate:
+        // A key released while another program had the focus is never seen.
+        m_Down = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(object, event);
+}
+
 void EnsureQtApplication() {
     if (qApp) return;
     static int argc = 1;
@@ -679,9 +707,9 @@ QtFrontEnd& InstallQtFrontEnd() {
         QRect g = screen->geometry();
         return std::make_pair(g.width(), g.height());
     });
-    // Qt reports the Ctrl modifier; it cannot tell the left key from the right.
-    Application().SetKeyStateProvider(
-        [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); });
+    // The left Ctrl key, told from the right one by its key symbol.
+    static LeftCtrlWatcher* watcher = new LeftCtrlWatcher(qApp);
+    Application().SetKeyStateProvider([] { return watcher->Down(); });
     platform::SetBeepHook([] { QApplication::beep(); });
     return frontEnd;
 }

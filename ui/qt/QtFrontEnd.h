@@ -28,6 +28,22 @@ private:
     void Drop(TControl* control);
 };
 
+// Watches the whole application's keys for the left Ctrl key, which Qt's
+// modifier state does not tell from the right one; the key symbol of the
+// window system does.
+class LeftCtrlWatcher : public QObject {
+public:
+    static constexpr quint32 kLeftControlKeySymbol = 0xffe3;  // Control_L
+    explicit LeftCtrlWatcher(QObject* parent) : QObject(parent) { parent->installEventFilter(this); }
+    bool Down() const { return m_Down; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    bool m_Down = false;
+};
+
 // A Qt application (created on first use with the Fusion style when there is
 // none) and the Qt front end installed as ui::FrontEnd (with the real screen
 // size, the Ctrl key and the beep). Message boxes and file dialogs are not
