@@ -2,6 +2,7 @@
 
 #include "app/UI_Selector.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/stratix_iv/UI_ORRIMET.h"
 #include "model/MainBoard.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
@@ -27,7 +28,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_MORVATH, nullptr},
     {MAINBOARD_NELLOX_X2, nullptr},
     {MAINBOARD_NELLOX_X1, nullptr},
-    {MAINBOARD_ORRIMET, nullptr},
+    {MAINBOARD_ORRIMET, [](TFormMain& m) -> ui::TForm* { return m.m_pFormOrrimet = new TFormOrrimet(&m); }},
     {MAINBOARD_ROVANY, nullptr},
     {MAINBOARD_TAVREL, nullptr},
     {MAINBOARD_STRELK, nullptr},
