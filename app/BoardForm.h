@@ -344,6 +344,17 @@ protected:
                                   ui::TWinControl* parent = nullptr);
 };
 
+// A placeholder board form: the layout of a board form (picture, frames,
+// check boxes, connector combos, buttons) made with the layout helpers, with
+// nothing bound to a record. It reads and writes no file, its controls have
+// no handlers, it lists no bound controls and generates nothing.
+class TPlaceholderBoardForm : public TBoardFormBase {
+public:
+    explicit TPlaceholderBoardForm(ui::TComponent* owner) : TBoardFormBase(owner) {}
+    TBoundControls BoundControls() const override { return {}; }
+    bool Generate(const std::string&) override { return false; }
+};
+
 template <class X_CONFIG>
 class TBoardForm : public TBoardFormBase {
 public:

@@ -3,6 +3,7 @@
 #include "app/UI_Selector.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
 #include "boards/stratix_iv/UI_ORRIMET.h"
+#include "boards/stratix_iv/UI_SORVINT.h"
 #include "model/MainBoard.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
@@ -51,7 +52,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_HOLLENT, nullptr},
     {MAINBOARD_PASHTEL, nullptr},
     {MAINBOARD_KORVANE, nullptr},
-    {MAINBOARD_SORVINT, nullptr},
+    {MAINBOARD_SORVINT, [](TFormMain& m) -> ui::TForm* { return m.m_pFormSorvint = new TFormSorvint(&m); }},
 };
 
 // Card pictures (80 x 80) by card id; "" for a card without one.
