@@ -53,47 +53,47 @@ TFormSorvint::TFormSorvint(ui::TComponent* owner) : TPlaceholderBoardForm(owner)
     SetClientSize(833, 742);
     SetPosition(ui::poScreenCenter);
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 518, 204, 40});
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 490, 204, 40});
     CreatePanel({8, 60, 417, 326}, "Sorvint", "Sorvint_400_BITMAP", 8, 48);
     for (const TFrameSpec& f : kFrames) {
         ui::TShape* frame = AddFrame(f.Name, f.Bounds);
         frame->SetVisible(false);
         Frames.push_back(frame);
     }
-    CreateButtons(8, 398, 204, 50, 9, 10);
+    CreateButtons(8, 394, 204, 40, 9, 8);
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");
     ButtonGen->SetCaption("Generate...");
     ButtonExit->SetDefault(true);
-    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {221, 518, 204, 40});
+    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {221, 490, 204, 40});
 
-    CreateConfigGroup({432, 8, 393, 320}, 16, 52, 361);
+    CreateConfigGroup({432, 8, 393, 376}, 16, 52, 361);
     ComboBoxBoard = AddOptionCombo("ComboBoxBoard", "Board Type:", 16, 84, 200);
     for (size_t i = 0; i < std::size(kCheckBoxes); ++i) {
-        const int column = static_cast<int>(i) / 8, row = static_cast<int>(i) % 8;
-        CheckBoxes.push_back(AddCheckBox(kCheckBoxes[i][0], kCheckBoxes[i][1], 16 + column * 124, 140 + row * 22, 122));
+        const int column = static_cast<int>(i) / 12, row = static_cast<int>(i) % 12;
+        CheckBoxes.push_back(AddCheckBox(kCheckBoxes[i][0], kCheckBoxes[i][1], 16 + column * 184, 140 + row * 19, 180));
     }
     CheckBoxes[15]->SetHint("High-Speed USB FIFO");
     CheckBoxes[15]->SetShowHint(true);
 
-    GroupBoxGpio = ui::NewControl<ui::TGroupBox>(this, "GroupBoxGpio", 432, 334, 393, 200);
+    GroupBoxGpio = ui::NewControl<ui::TGroupBox>(this, "GroupBoxGpio", 432, 390, 393, 194);
     GroupBoxGpio->SetCaption("GPIO Expansion");
     Gpio[0] = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 22, 225, GroupBoxGpio);
-    Gpio[1] = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 110, 225, GroupBoxGpio);
-    GroupBoxHSMC = ui::NewControl<ui::TGroupBox>(this, "GroupBoxHSMC", 432, 540, 393, 196);
+    Gpio[1] = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 108, 225, GroupBoxGpio);
+    GroupBoxHSMC = ui::NewControl<ui::TGroupBox>(this, "GroupBoxHSMC", 8, 538, 417, 200);
     GroupBoxHSMC->SetCaption("HSMC Expansion");
     Hsmc[0] = AddConnectorControls("HSMC_A", "HSMC-A (Transceiver x 4)", 16, 22, 225, GroupBoxHSMC);
-    Hsmc[1] = AddConnectorControls("HSMC_B", "HSMC-B (Transceiver x 8)", 16, 108, 225, GroupBoxHSMC);
+    Hsmc[1] = AddConnectorControls("HSMC_B", "HSMC-B (Transceiver x 8)", 16, 110, 225, GroupBoxHSMC);
 
-    GroupBoxPLL = ui::NewControl<ui::TGroupBox>(this, "GroupBoxPLL", 8, 566, 417, 170);
+    GroupBoxPLL = ui::NewControl<ui::TGroupBox>(this, "GroupBoxPLL", 432, 590, 393, 148);
     GroupBoxPLL->SetCaption("Programmable PLL");
     for (int i = 0; i < 3; ++i) {
-        auto* label = ui::NewControl<ui::TLabel>(GroupBoxPLL, "LabelPLL_" + std::to_string(i), 16, 34 + i * 44);
+        auto* label = ui::NewControl<ui::TLabel>(GroupBoxPLL, "LabelPLL_" + std::to_string(i), 16, 34 + i * 40);
         label->SetCaption(kPllLabels[i]);
-        ComboBoxPLL[i] = ui::NewControl<ui::TComboBox>(GroupBoxPLL, "ComboBoxPLL_" + std::to_string(i), 190, 28 + i * 44,
-                                                       150, 26);
+        ComboBoxPLL[i] = ui::NewControl<ui::TComboBox>(GroupBoxPLL, "ComboBoxPLL_" + std::to_string(i), 190, 28 + i * 40,
+                                                       130, 26);
         ComboBoxPLL[i]->SetDropDownCount(15);
-        auto* unit = ui::NewControl<ui::TLabel>(GroupBoxPLL, "LabelMHZ_" + std::to_string(i), 350, 34 + i * 44);
+        auto* unit = ui::NewControl<ui::TLabel>(GroupBoxPLL, "LabelMHZ_" + std::to_string(i), 330, 34 + i * 40);
         unit->SetCaption("MHZ");
     }
 }
