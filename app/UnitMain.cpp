@@ -4,6 +4,7 @@
 #include "boards/cyclone_v/UI_ELVERIN.h"
 #include "boards/stratix_iv/UI_ORRIMET.h"
 #include "boards/stratix_iv/UI_SORVINT.h"
+#include "boards/stratix_iv/UI_STRELK.h"
 #include "model/MainBoard.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
@@ -32,7 +33,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_ORRIMET, [](TFormMain& m) -> ui::TForm* { return m.m_pFormOrrimet = new TFormOrrimet(&m); }},
     {MAINBOARD_ROVANY, nullptr},
     {MAINBOARD_TAVREL, nullptr},
-    {MAINBOARD_STRELK, nullptr},
+    {MAINBOARD_STRELK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormStrelk = new TFormStrelk(&m); }},
     {MAINBOARD_FENWYR, nullptr},
     {MAINBOARD_WENDRIP, nullptr},
     {MAINBOARD_TUSVOR, nullptr},

@@ -25,7 +25,9 @@ functions of PART_KINDS below ("fpga", "chip", "osc", "led", "button",
 "switch", "dip", "seg7", "lcd", "header", "hsmc", "fmc", "kvir", "sodimm",
 "rj45", "usb", "sma", "vga", "hdmi", "audio", "sd", "sata", "pcie", "fan",
 "power", "jumper", "block", "mark"). A board without a description keeps a
-generic drawing of its family (BOARDS) in the selector.
+generic drawing of its family (BOARDS) in the selector. A description
+module may also define extra_pictures(Pic), returning (resource, Pic) pairs:
+further pictures its form shows (written beside the board pictures).
 
 The form's test checks that every highlight frame of every board form lies
 inside its picture and over a drawn part.
@@ -820,20 +822,34 @@ def described_board(desc):
     return desc["resource"], p
 
 
-def board_descriptions():
-    descs = []
+def board_modules():
+    modules = []
     for path in sorted(glob.glob(os.path.join(ROOT, "scripts", "boards", "*.py"))):
         spec = importlib.util.spec_from_file_location("board_" + os.path.basename(path)[:-3], path)
         module = importlib.util.module_from_spec(spec)
         spec.loader.exec_module(module)
-        descs.append(module.BOARD)
-    return descs
+        modules.append(module)
+    return modules
+
+
+def board_descriptions():
+    return [module.BOARD for module in board_modules()]
+
+
+def extra_pictures():
+    """Further pictures a board form shows, drawn by its description module's
+    extra_pictures(Pic), which returns (resource, picture) pairs."""
+    out = []
+    for module in board_modules():
+        if hasattr(module, "extra_pictures"):
+            out += module.extra_pictures(Pic)
+    return out
 
 
 def boards():
     described = {d["resource"]: described_board(d) for d in board_descriptions()}
     out = [described.pop(b[0]) if b[0] in described else board(*b) for b in BOARDS]
-    return out + list(described.values())
+    return out + list(described.values()) + extra_pictures()
 
 
 # ---------------------------------------------------------------------------
