@@ -107,10 +107,18 @@ protected:
         script().AnswerModal([=](ui::TForm& f) {
             auto& dlg = dynamic_cast<TFormGPIO&>(f);
             EXPECT_TRUE(dlg.IsModal());
-            if (card0 >= 0) EXPECT_TRUE(dlg.ComboBoxGpio0->UserSelect(Item(kGpioList, u8(card0))));
-            if (prefix0) EXPECT_TRUE(dlg.EditPrefixGpio0->UserType(prefix0));
-            if (card1 >= 0) EXPECT_TRUE(dlg.ComboBoxGpio1->UserSelect(Item(kGpioList, u8(card1))));
-            if (prefix1) EXPECT_TRUE(dlg.EditPrefixGpio1->UserType(prefix1));
+            if (card0 >= 0) {
+                EXPECT_TRUE(dlg.ComboBoxGpio0->UserSelect(Item(kGpioList, u8(card0))));
+            }
+            if (prefix0) {
+                EXPECT_TRUE(dlg.EditPrefixGpio0->UserType(prefix0));
+            }
+            if (card1 >= 0) {
+                EXPECT_TRUE(dlg.ComboBoxGpio1->UserSelect(Item(kGpioList, u8(card1))));
+            }
+            if (prefix1) {
+                EXPECT_TRUE(dlg.EditPrefixGpio1->UserType(prefix1));
+            }
             (ok ? dlg.ButtonOk : dlg.ButtonCancel)->UserClick();
             return ui::mrNone;
         });
