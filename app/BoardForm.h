@@ -312,8 +312,12 @@ public:
         std::vector<ui::TCheckBox*> Flags;
         std::vector<ui::TComboBox*> Options;
         std::vector<std::pair<ui::TComboBox*, ui::TEdit*>> Connectors;
+        std::vector<int> ConnectorSelectors;  // per connector: the option whose item chooses its list, or -1
     };
     virtual TBoundControls BoundControls() const = 0;
+    // The board model the controls describe, with its cards attached; null
+    // when the pin table refuses the record or a card cannot be attached.
+    virtual std::unique_ptr<TMainBoard> BuildBoard() = 0;
     // Builds the board from the controls and writes the project (no box of
     // the Generate button's road).
     virtual bool Generate(const std::string& qpfPath) = 0;
@@ -535,17 +539,24 @@ public:
         return false;
     }
 
-    // Builds the board model from the controls, attaches the cards and runs
-    // the generator.
-    bool Generate(const std::string& qpfPath) override {
+    // Copies the controls into the generation record, builds the board
+    // model from it and attaches the cards.
+    std::unique_ptr<TMainBoard> BuildBoard() override {
         X_CONFIG fresh{};
         X_CONFIG& Config = m_Options.GenerationRecord == TGenerationRecord::Own ? m_Setting.m_Config : fresh;
         UIToConfig(Config);
-        if (!PrepareGenerationRecord(Config)) return false;
-        m_UnplacedPinsText.clear();
+        if (!PrepareGenerationRecord(Config)) return nullptr;
         auto board = std::make_unique<TMainBoard>();
-        if (!FillBoard(board.get(), Config)) return false;
-        if (!AttachCards(board.get(), Config)) return false;
+        if (!FillBoard(board.get(), Config)) return nullptr;
+        if (!AttachCards(board.get(), Config)) return nullptr;
+        return board;
+    }
+
+    // Builds the board model from the controls and runs the generator.
+    bool Generate(const std::string& qpfPath) override {
+        m_UnplacedPinsText.clear();
+        const std::unique_ptr<TMainBoard> board = BuildBoard();
+        if (!board) return false;
         TQuillon generator;
         if (!generator.Generate(board.get(), qpfPath)) return false;
         m_UnplacedPinsText = generator.UnplacedPinsText();
@@ -695,7 +706,10 @@ public:
         TBoundControls controls;
         for (const TFlagBinding& f : m_Flags) controls.Flags.push_back(f.Box);
         for (const TOptionBinding& o : m_OptionBindings) controls.Options.push_back(o.Combo);
-        for (const TConnectorBinding& c : m_Connectors) controls.Connectors.push_back({c.Combo(), c.Prefix()});
+        for (const TConnectorBinding& c : m_Connectors) {
+            controls.Connectors.push_back({c.Combo(), c.Prefix()});
+            controls.ConnectorSelectors.push_back(c.Spec.Selector);
+        }
         return controls;
     }
 

@@ -99,13 +99,31 @@ TPin* TMainBoard::GetHsmcPinName(int n, int pinIndex) const {
     return nullptr;
 }
 
+namespace {
+std::vector<int>& SupportedForTesting() {
+    static std::vector<int> ids;
+    return ids;
+}
+bool g_SupportedForTesting = false;
+}  // namespace
+
 bool TMainBoard::IsBoardSupported(int boardId) {
-    // The leading 0 keeps the list valid when the setting names no board;
-    // 0 is never a board.
+    if (boardId == 0) return false;  // never a board
+    if (g_SupportedForTesting) {
+        for (int id : SupportedForTesting())
+            if (id == boardId) return true;
+        return false;
+    }
+    // The leading 0 keeps the list valid when the setting names no board.
     static const int kSupported[] = {0, QUILLON_SUPPORTED_BOARD_IDS};
     for (int id : kSupported)
-        if (id == boardId && boardId != 0) return true;
+        if (id == boardId) return true;
     return false;
+}
+
+void TMainBoard::SetSupportedBoardsForTesting(const std::vector<int>* ids) {
+    g_SupportedForTesting = ids != nullptr;
+    SupportedForTesting() = ids != nullptr ? *ids : std::vector<int>();
 }
 
 bool TMainBoard::CheckPrefixNames(int count, const u8 ids[], const std::string prefixes[], std::string& message,

@@ -60,6 +60,8 @@ public:
 
     // Supported-board test: a setting of the build.
     static bool IsBoardSupported(int boardId);
+    // For tests: the boards of another build's setting (null: this build's).
+    static void SetSupportedBoardsForTesting(const std::vector<int>* ids);
 
     // Prefix-clash checks of the board forms: false with the message set when
     // two ports carry the same card under the same prefix.

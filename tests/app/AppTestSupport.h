@@ -12,6 +12,7 @@
 #include "boards/cyclone_v/ElverinConfig.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
 #include "model/BoardRecords.h"
+#include "model/MainBoard.h"
 #include "platform/Platform.h"
 #include "support/TestSupport.h"
 #include "ui/Ui.h"
@@ -26,6 +27,7 @@ protected:
     }
     void TearDown() override {
         main.reset();
+        TMainBoard::SetSupportedBoardsForTesting(nullptr);
         platform::SetProgramPathForTesting("");
         ui::Application().ResetForTesting();
     }

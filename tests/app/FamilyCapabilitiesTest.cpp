@@ -513,6 +513,7 @@ TEST_F(FamilyCapabilities, TheBoundControlsAreListedForToolsThatWalkEveryChoice)
     ASSERT_EQ(c.Connectors.size(), 5u);
     EXPECT_EQ(c.Connectors[0], std::make_pair(f.hsmc.Combo, f.hsmc.Prefix));
     EXPECT_EQ(c.Connectors[4], std::make_pair(f.gpio1.Combo, f.gpio1.Prefix));
+    EXPECT_EQ(c.ConnectorSelectors, (std::vector<int>{0, -1, -1, -1, -1}));  // the voltage chooses HSMC's list
 }
 
 TEST_F(FamilyCapabilities, BatchGenerationOverTheCardLists) {

@@ -1,9 +1,12 @@
 // Start-up, the main window, the INI file, the board selector and the card
 // pictures.
+#include <algorithm>
+
 #include "app/UI_Selector.h"
 #include "platform/IniFile.h"
 #include "platform/Resources.h"
 #include "AppTestSupport.h"
+#include "app/BoardForm.h"
 
 using namespace app_test;
 
@@ -104,7 +107,7 @@ TEST_F(AppTest, FirstRunSelectorCannotBeCancelled) {
         EXPECT_EQ(selector.BorderIcons(), 0u);  // no close box either
         EXPECT_FALSE(selector.UserClose());
         EXPECT_FALSE(selector.ButtonCancel->UserClick());
-        selector.ListBoxMainBoard->UserDblClick(0);
+        selector.ListBoxMainBoard->UserDblClick(selector.ListBoxMainBoard->Items().IndexOf("Elverin SoC Board"));
         return ui::mrNone;
     });
     main->SelectBoard(true);
@@ -113,6 +116,9 @@ TEST_F(AppTest, FirstRunSelectorCannotBeCancelled) {
 }
 
 TEST_F(AppTest, SelectorListsTheAdmittedBoardsWithItsPictureCentred) {
+    // The list of the default build: Elverin only.
+    const std::vector<int> elverin = {MAINBOARD_ELVERIN};
+    TMainBoard::SetSupportedBoardsForTesting(&elverin);
     Start();
     TFormBoardSelector selector(main.get());
     EXPECT_EQ(selector.Caption(), "FPGA Main Board Selector");
@@ -155,6 +161,84 @@ TEST_F(AppTest, SelectorListsTheAdmittedBoardsWithItsPictureCentred) {
         });
         EXPECT_EQ(selector.ShowModal(), c.result) << c.action;
     }
+}
+
+// The selector of the build that offers every board lists the 32 boards,
+// each with its picture, and opens each of them.
+TEST_F(AppTest, TheSelectorOfEveryBoardOpensEachBoard) {
+    const std::vector<int> every = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                    17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 50, 100, 101};
+    TMainBoard::SetSupportedBoardsForTesting(&every);
+    Start();
+    std::vector<MAINBOARD_ID> listed;
+    {
+        TFormBoardSelector selector(main.get());
+        ASSERT_EQ(selector.m_nCount, 32);
+        for (int i = 0; i < selector.m_nCount; ++i) {
+            SCOPED_TRACE(selector.ListBoxMainBoard->Items()[i]);
+            selector.ListBoxMainBoard->UserClick(i);
+            EXPECT_FALSE(selector.ImageBoard->Picture().Empty());
+            listed.push_back(selector.GetSelectedBoardId());
+        }
+    }
+    const std::vector<MAINBOARD_ID> withForms = TFormMain::BoardsWithForms();
+    for (int i = 0; i < static_cast<int>(listed.size()); ++i) {
+        SCOPED_TRACE(static_cast<int>(listed[size_t(i)]));
+        if (std::find(withForms.begin(), withForms.end(), listed[size_t(i)]) == withForms.end()) continue;
+        script().AnswerModal([i](ui::TForm& f) {
+            auto& s = dynamic_cast<TFormBoardSelector&>(f);
+            s.ListBoxMainBoard->UserClick(i);
+            s.ButtonOK->UserClick();
+            return ui::mrNone;
+        });
+        main->SelectBoard(false);
+        EXPECT_EQ(main->BoardId(), listed[size_t(i)]);
+        ASSERT_NE(main->BoardForm(), nullptr);
+        EXPECT_TRUE(main->BoardForm()->Visible());
+    }
+}
+
+// A build whose list leaves Elverin out asks for the board at each start,
+// where the user sees it, and lets the user change it from the board's form.
+TEST_F(AppTest, AListWithoutElverinAsksForTheBoardAndOffersItAgain) {
+    std::vector<int> list;
+    for (MAINBOARD_ID id : TFormMain::BoardsWithForms()) {
+        // Their Change Main Board button does nothing.
+        const bool inert = id == MAINBOARD_ULVARAN || id == MAINBOARD_VESSAMOR || id == MAINBOARD_TUSVOR ||
+                           id == MAINBOARD_TAMBLIN || id == MAINBOARD_ELVERIN;
+        if (!inert) list.push_back(id);
+    }
+    if (list.size() < 2) GTEST_SKIP() << "fewer than two board forms besides Elverin's";
+    list.resize(2);
+    TMainBoard::SetSupportedBoardsForTesting(&list);
+    auto pick = [this](int item, bool firstRun) {
+        script().AnswerModal([item, firstRun](ui::TForm& f) {
+            auto& s = dynamic_cast<TFormBoardSelector&>(f);
+            EXPECT_EQ(s.ButtonCancel->Enabled(), !firstRun);
+            EXPECT_EQ(s.m_nCount, 2);
+            // On the screen: all of it, title bar and buttons included.
+            EXPECT_GE(s.Left(), 0);
+            EXPECT_GE(s.Top(), 0);
+            EXPECT_LE(s.Left() + s.Width(), ui::Screen().Width());
+            EXPECT_LE(s.Top() + s.Height(), ui::Screen().Height());
+            s.ListBoxMainBoard->UserClick(item);
+            s.ButtonOK->UserClick();
+            return ui::mrNone;
+        });
+    };
+    pick(0, true);
+    main = std::make_unique<TFormMain>(nullptr);
+    EXPECT_EQ(main->BoardId(), list[0]);
+    ASSERT_NE(main->BoardForm(), nullptr);
+    auto* form = dynamic_cast<TBoardFormBase*>(main->BoardForm());
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->ButtonMainBoardSelect, nullptr);
+    // From the board's form back to the selector, and on to the other board.
+    pick(1, false);
+    EXPECT_TRUE(form->ButtonMainBoardSelect->UserClick());
+    ui::Application().ProcessMessages();
+    EXPECT_EQ(main->BoardId(), list[1]);
+    EXPECT_EQ(script().Shown(ui::TShown::Modal).size(), 2u);
 }
 
 TEST_F(AppTest, CardPicturesByCardId) {

@@ -96,8 +96,10 @@ inline void VerilogLints(const std::string& folder, const std::string& name) {
 // clocks the timing file creates besides those of the pins). A location that
 // several active pins ask for is assigned once (to the first of them), so the
 // locations counted are the distinct ones, without regard to case.
-inline void SettingsAndTimingRun(const TMainBoard& board, const std::string& folder, const std::string& name,
-                                 int boardClocks) {
+// What the stand-ins report for a board's project: the locations the
+// settings assign (each once), the pins with a standard, and the clocks the
+// timing file creates (boardClocks: those besides the pins').
+inline std::string ExpectedStubReport(const TMainBoard& board, const std::string& name, int boardClocks) {
     int written = 0, clocks = boardClocks;
     std::set<std::string> locations;  // lower case
     for (int c = 0; c < board.ConnectorCount(); ++c) {
@@ -110,13 +112,18 @@ inline void SettingsAndTimingRun(const TMainBoard& board, const std::string& fol
             if (pin->IsClock() == 1 && (!pin->ClockPeriodText().empty() || pin->ClockPeriod() != 0)) ++clocks;
         }
     }
+    return platform::Format("locations=%d standards=%d clocks=%d sdc_file=%s.sdc", static_cast<int>(locations.size()),
+                            written, clocks, name.c_str());
+}
+
+inline void SettingsAndTimingRun(const TMainBoard& board, const std::string& folder, const std::string& name,
+                                 int boardClocks) {
     std::string out;
     int rc = test_support::RunCommand("tclsh '" + Script("quartus_stub.tcl") + "' '" + folder + name + ".qsf' '" +
                                           folder + name + ".sdc'",
                                       &out);
     ASSERT_EQ(rc, 0) << out;
-    EXPECT_EQ(out, platform::Format("locations=%d standards=%d clocks=%d sdc_file=%s.sdc\n",
-                                    static_cast<int>(locations.size()), written, clocks, name.c_str()));
+    EXPECT_EQ(out, ExpectedStubReport(board, name, boardClocks) + "\n");
     // The timing file the settings name is the one written.
     EXPECT_TRUE(platform::FileExists(folder + name + ".sdc"));
 }
