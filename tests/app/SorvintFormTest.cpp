@@ -19,8 +19,8 @@ TEST_F(AppTest, SorvintShowsItsLayoutAndDoesNothing) {
     EXPECT_EQ(form->ClientHeight(), 742);
     EXPECT_EQ(form->BorderStyle(), ui::bsNone);
     EXPECT_EQ(form->ImageBoard->Picture().Name(), "Sorvint_400_BITMAP");
-    EXPECT_TRUE(form->BoundControls().Flags.empty());
-    EXPECT_TRUE(form->BoundControls().Connectors.empty());
+    // Not a form of the family: nothing is bound, built or generated.
+    EXPECT_EQ(dynamic_cast<TBoardFormBase*>(form), nullptr);
 
     const std::vector<std::string> captions = {
         "LED x  8",        "Button x 4",    "SDCARD",        "CLOCK ",        "DIP Switch x 8",   "SMA",
@@ -68,7 +68,6 @@ TEST_F(AppTest, SorvintShowsItsLayoutAndDoesNothing) {
     EXPECT_FALSE(ui::Application().Terminated());
     EXPECT_EQ(main->BoardForm(), form);
     EXPECT_FALSE(platform::DirectoryExists(dir / "CodeGenerated"));
-    EXPECT_FALSE(form->Generate(dir / "x.qpf"));
 
     Stop();
     EXPECT_EQ(test_support::ReadFile(DefaultCfg()), "left by another board");
