@@ -112,3 +112,9 @@ template <size_t N>
 void FixSlots(TConnector* master, const TSlotFix (&fixes)[N]) {
     FixSlots(master, fixes, N);
 }
+
+// A merged master whose fixed input slots (clock inputs of the FPGA) fall on
+// a card's bus of another direction: the bus members those slots made inputs
+// leave the bus, named <bus>_IN[<index>], so that the top module can declare
+// the bus and the inputs apart. Returns how many pins were renamed.
+int SeparateInputsFromMixedBuses(TConnector* master);

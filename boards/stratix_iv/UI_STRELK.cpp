@@ -1,6 +1,7 @@
 #include "boards/stratix_iv/UI_STRELK.h"
 
 #include "boards/stratix_iv/CONFIG_STRELK.h"
+#include "model/PinTable.h"
 
 namespace {
 
@@ -373,6 +374,9 @@ bool TFormStrelk::AttachCards(TMainBoard* board, const STRELK_CONFIG& Config) {
         const std::string prefix = RecordText(Config.szHSMCPrefixName[p]);
         if (!m_Setting.AttachHsmcDaughter(board, card, MASTER_CONN_HSMC_A + p, prefix.c_str(), 0, IOSTD_2V5, ""))
             return false;
+        // The clock inputs of ports A, C, D and E are inputs whatever the card
+        // puts there: a card line of a bus there becomes an input of its own.
+        SeparateInputsFromMixedBuses(board->FindMasterConnector(MASTER_CONN_HSMC_A + p));
         if (IsHsmcDefaultCard(card)) {
             // The clock lines of HSMC Default become inouts of their own names.
             struct Rename {

@@ -685,6 +685,26 @@ TEST_F(StrelkFormTest, GeneratedProjectsPassTheOutsideTools) {
     EXPECT_TRUE(Contains(test_support::ReadFile(platform::ChangeFileExt(qpf, ".qsf")), "PIN_AD29 -to adc_"));
 }
 
+// A card bus over a clock input of the board (HSMC Debug's LEDs at 156 and
+// 158 on HSMC-A): those lines become inputs of their own and the project is
+// written.
+TEST_F(StrelkFormTest, CardLinesOnClockInputsBecomeInputsOfTheirOwn) {
+    TFormStrelk& form = Show();
+    Choose(form, A, DAUGHTER_HSMC_DEBUG);
+    Choose(form, B, DAUGHTER_HSMC_DEBUG);
+    form.EditHSMC[B]->UserType("b_");
+    form.EditProjectName->UserType("debug");
+    const std::string qpf = Generate(form);
+    ASSERT_EQ(boxes.Texts(), std::vector<std::string>{Success(qpf)});
+    const std::string v = test_support::ReadFile(platform::ChangeFileExt(qpf, ".v"));
+    EXPECT_TRUE(Contains(v, "\tinput \t\t   [79:77]\t\tHSM_D_LED_IN,"));
+    EXPECT_TRUE(Contains(v, "\tinout \t\t   [78:40]\t\tHSM_D_LED,"));
+    // On HSMC-B every slot takes the card's direction.
+    EXPECT_TRUE(Contains(v, "\tinout \t\t   [79:40]\t\tb_HSM_D_LED,"));
+    EXPECT_FALSE(Contains(v, "b_HSM_D_LED_IN"));
+    tool_check::ProjectPassesTheTools(platform::ExtractFilePath(qpf), "debug");
+}
+
 // A slot that cannot be renamed, a record the pin table refuses: failed
 // generations, never an end of the program.
 TEST_F(StrelkFormTest, FailuresEndInTheFailureBox) {
