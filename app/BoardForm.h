@@ -65,6 +65,8 @@
 //   board may need to do it differently.
 // - Notices shared by the boards: HpsNotice, MemoryNotice, IpNotice,
 //   JoinPresent.
+// A placeholder form (a board whose form only shows its layout) derives from
+// TPlaceholderBoardForm: the same layout helpers, nothing of the family.
 // A form whose "default.cfg" is written by its destructor calls
 // SaveDefaultCfg() in its own destructor. The main window shows a new board
 // form once its row of the board table in app/UnitMain.cpp creates it.
