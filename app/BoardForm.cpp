@@ -164,6 +164,22 @@ std::string TBoardFormBase::IpNotice(const std::string& list, const std::string&
            platform::Format("%s IP to your design.\r\n", ip.c_str()) + (blankLineAfter ? "\r\n" : "");
 }
 
+std::string TBoardFormBase::BankVoltageNotice(bool gpioChanged, bool hsmcChanged) {
+    std::string text;
+    if (gpioChanged && hsmcChanged)
+        text = "You have changed the default voltage level of GPIO and HSMC interface. \nPlease remember to change "
+               "the shunt position on JP6 and JP7 accordingly.";
+    else if (gpioChanged)
+        text = "You have changed the default voltage level of GPIO expansion header. \nPlease remember to change the "
+               "shunt position on JP6 accordingly.";
+    else if (hsmcChanged)
+        text = "You have changed the default voltage level of HSMC interface. \nPlease remember to change the shunt "
+               "position on JP7 accordingly.";
+    else
+        return text;
+    return text + "\n\nWanring:\nThe hardware could be damaged permanently without proper setting of voltage level.";
+}
+
 std::string TBoardFormBase::JoinPresent(std::initializer_list<std::pair<bool, const char*>> names,
                                         const std::string& separator) {
     std::string out;

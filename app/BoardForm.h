@@ -43,6 +43,9 @@
 //   the combo shows or keeps its value while the combo is disabled). A loaded
 //   record whose field names no item is refused. BindPllSet binds the
 //   programmable-PLL box with its frequency combos on this mechanism.
+// - BindOptionPrefix: a prefix edit beside an option combo (a header whose
+//   mode is the option): stored as typed, shown while the option is not on
+//   its first item.
 // - CardList: one card list (built by type, transceiver flag and voltage,
 //   with ids appended, or made by hand); the first is m_Setting's own, others
 //   live in further settings objects of the form.
@@ -341,6 +344,10 @@ public:
     // The IP of the interfaces in `list` ("SATA//PCIe", "PCIe/SFP+") to add:
     // ip "Transceiver" or "PCI Express"; a blank line after it when asked.
     static std::string IpNotice(const std::string& list, const std::string& ip, bool blankLineAfter);
+    // The warning after a generation whose I/O bank voltages left their
+    // defaults: the GPIO header's bank (shunt JP6), the HSMC port's bank
+    // (JP7) or both; empty when neither did. Shown with ShowWarning.
+    static std::string BankVoltageNotice(bool gpioChanged, bool hsmcChanged);
     // The names whose condition holds, in order, joined by the separator.
     static std::string JoinPresent(std::initializer_list<std::pair<bool, const char*>> names,
                                    const std::string& separator);
@@ -362,6 +369,9 @@ public:
     // The board model the controls describe, with its cards attached; null
     // when the pin table refuses the record or a card cannot be attached.
     virtual std::unique_ptr<TMainBoard> BuildBoard() = 0;
+    // Checks the controls as Save Setting and Generate do (an error box when
+    // it refuses).
+    virtual bool Validate() = 0;
     // Builds the board from the controls and writes the project (no box of
     // the Generate button's road).
     virtual bool Generate(const std::string& qpfPath) = 0;
@@ -463,6 +473,9 @@ public:
             }
         }
         X_CONFIG& record = const_cast<X_CONFIG&>(Config);  // the fields are only read
+        for (const TOptionPrefix& p : m_OptionPrefixes)
+            p.Edit->SetText(m_OptionBindings[size_t(p.Option)].Combo->ItemIndex() > 0 ? RecordText(p.Field(record))
+                                                                                     : std::string());
         for (TConnectorBinding& c : m_Connectors) {
             if (c.Spec.Selector >= 0)
                 FillConnectorCombo(c, ListForItem(c, m_OptionBindings[size_t(c.Spec.Selector)].Combo->ItemIndex()));
@@ -494,6 +507,7 @@ public:
             if (!OptionEnabled(o) && o.Availability.KeepFieldWhileDisabled) continue;
             if (o.Combo->ItemIndex() >= 0) o.Field.Set(Config, ValueOfItem(o, o.Combo->ItemIndex()));
         }
+        for (const TOptionPrefix& p : m_OptionPrefixes) SetRecordText(p.Field(Config), p.Edit->Text());
         for (TConnectorBinding& c : m_Connectors) {
             const bool inUse = ConnectorInUse(c);
             c.Spec.CardId.Set(Config, inUse ? CardIdOf(c) : u8(DAUGHTER_NONE));
@@ -531,7 +545,7 @@ public:
 
     // Checks the controls before Save Setting and Generate; shows its own
     // error box when it refuses.
-    virtual bool Validate() {
+    bool Validate() override {
         std::string message = ProjectNameProblem(EditProjectName->Text());
         bool ok = false;
         if (!message.empty())
@@ -849,6 +863,16 @@ protected:
         return static_cast<int>(m_OptionBindings.size()) - 1;
     }
 
+    // A prefix edit that goes with an option combo (a header whose mode is the
+    // option, not a card): the record keeps what is typed; the edit shows the
+    // record's prefix while the option is not on its first item, and is
+    // emptied otherwise. Such a prefix names no generated pin, so it is not
+    // checked.
+    void BindOptionPrefix(int option, ui::TEdit* edit, TPrefixField field) {
+        QASSERT(option >= 0 && static_cast<size_t>(option) < m_OptionBindings.size() && edit != nullptr && field);
+        m_OptionPrefixes.push_back(TOptionPrefix{option, edit, std::move(field)});
+    }
+
     // The programmable PLL: the box on its flag and its frames, and one combo
     // per output on its index byte, enabled only while the box is ticked;
     // while it is not, each shows item 0 and the indexes keep their values
@@ -985,6 +1009,10 @@ protected:
         for (TConnectorBinding& c : m_Connectors) {
             c.Prefix()->SetMaxLength(m_Options.LimitPrefixEdits ? 127 : 0);
             c.Prefix()->SetImeName("");
+        }
+        for (const TOptionPrefix& p : m_OptionPrefixes) {
+            p.Edit->SetMaxLength(m_Options.LimitPrefixEdits ? 127 : 0);
+            p.Edit->SetImeName("");
         }
 
         FillCombos();
@@ -1235,6 +1263,11 @@ private:
         ui::TEdit* Prefix() const { return Spec.Controls.Prefix; }
         ui::TImage* Picture() const { return Spec.Controls.Picture; }
     };
+    struct TOptionPrefix {
+        int Option;
+        ui::TEdit* Edit;
+        TPrefixField Field;
+    };
     struct TModuleBinding {
         u8 X_CONFIG::*Flag;
         TModuleAttach Module;
@@ -1335,6 +1368,7 @@ private:
 
     std::vector<TFlagBinding> m_Flags;
     std::vector<TOptionBinding> m_OptionBindings;
+    std::vector<TOptionPrefix> m_OptionPrefixes;
     std::vector<TConnectorBinding> m_Connectors;
     std::vector<TModuleBinding> m_Modules;
     std::vector<TStepRef> m_AttachOrder;

@@ -1,7 +1,15 @@
 #include "app/UnitMain.h"
 
 #include "app/UI_Selector.h"
+#include "boards/cyclone_iv/UI_FENWYR.h"
+#include "boards/cyclone_iv/UI_LUMBRID.h"
+#include "boards/cyclone_iv/UI_ROVANY.h"
+#include "boards/cyclone_iv/UI_WENDRIP.h"
+#include "boards/cyclone_v/UI_ABRISK.h"
+#include "boards/cyclone_v/UI_BELVARN.h"
+#include "boards/cyclone_v/UI_DUNMOTH.h"
 #include "boards/cyclone_v/UI_ELVERIN.h"
+#include "boards/cyclone_v/UI_GRISTANE.h"
 #include "boards/stratix_iv/UI_ORRIMET.h"
 #include "boards/stratix_iv/UI_SORVINT.h"
 #include "boards/stratix_iv/UI_STRELK.h"
@@ -26,30 +34,30 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_DRUMAK, nullptr},
     {MAINBOARD_HAVRIN, nullptr},
     {MAINBOARD_JOSTEL, nullptr},
-    {MAINBOARD_LUMBRID, nullptr},
+    {MAINBOARD_LUMBRID, [](TFormMain& m) -> ui::TForm* { return m.m_pFormLumbrid = new TFormLumbrid(&m); }},
     {MAINBOARD_MORVATH, nullptr},
     {MAINBOARD_NELLOX_X2, nullptr},
     {MAINBOARD_NELLOX_X1, nullptr},
     {MAINBOARD_ORRIMET, [](TFormMain& m) -> ui::TForm* { return m.m_pFormOrrimet = new TFormOrrimet(&m); }},
-    {MAINBOARD_ROVANY, nullptr},
+    {MAINBOARD_ROVANY, [](TFormMain& m) -> ui::TForm* { return m.m_pFormRovany = new TFormRovany(&m); }},
     {MAINBOARD_TAVREL, nullptr},
     {MAINBOARD_STRELK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormStrelk = new TFormStrelk(&m); }},
-    {MAINBOARD_FENWYR, nullptr},
-    {MAINBOARD_WENDRIP, nullptr},
+    {MAINBOARD_FENWYR, [](TFormMain& m) -> ui::TForm* { return m.m_pFormFenwyr = new TFormFenwyr(&m); }},
+    {MAINBOARD_WENDRIP, [](TFormMain& m) -> ui::TForm* { return m.m_pFormWendrip = new TFormWendrip(&m); }},
     {MAINBOARD_TUSVOR, nullptr},
     {MAINBOARD_ULVARAN, nullptr},
     {MAINBOARD_ULVARAN2, nullptr},
     {MAINBOARD_VESSAMOR, nullptr},
     {MAINBOARD_YARLOCK, nullptr},
     {MAINBOARD_ZEPHANE, nullptr},
-    {MAINBOARD_ABRISK, nullptr},
-    {MAINBOARD_BELVARN, nullptr},
+    {MAINBOARD_ABRISK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormAbrisk = new TFormAbrisk(&m); }},
+    {MAINBOARD_BELVARN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormBelvarn = new TFormBelvarn(&m); }},
     {MAINBOARD_ELVERIN, [](TFormMain& m) -> ui::TForm* { return m.m_pFormElverin = new TFormElverin(&m); }},
     {MAINBOARD_ELVERIN_HDMI, nullptr},
     {MAINBOARD_CORVALE, nullptr},
-    {MAINBOARD_DUNMOTH, nullptr},
+    {MAINBOARD_DUNMOTH, [](TFormMain& m) -> ui::TForm* { return m.m_pFormDunmoth = new TFormDunmoth(&m); }},
     {MAINBOARD_TAMBLIN, nullptr},
-    {MAINBOARD_GRISTANE, nullptr},
+    {MAINBOARD_GRISTANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormGristane = new TFormGristane(&m); }},
     {MAINBOARD_HOLLENT, nullptr},
     {MAINBOARD_PASHTEL, nullptr},
     {MAINBOARD_KORVANE, nullptr},

@@ -103,8 +103,7 @@ TConnector* NewPinGroup(const std::string& name, const TPinRow* rows, size_t cou
     return group;
 }
 
-TConnector* NewMasterConnector(const std::string& name, const std::string& description, u8 type, int masterId,
-                               int positions, const TSlotRun* runs, size_t count) {
+std::vector<std::string> SlotLocations(int positions, const TSlotRun* runs, size_t count) {
     std::vector<std::string> slots(static_cast<size_t>(positions > 0 ? positions : 0));
     for (size_t r = 0; r < count; ++r) {
         const TSlotRun& run = runs[r];
@@ -115,6 +114,12 @@ TConnector* NewMasterConnector(const std::string& name, const std::string& descr
         for (size_t k = 0; k < locations.size() && run.First + static_cast<int>(k) <= run.Last; ++k)
             slots[static_cast<size_t>(run.First - 1) + k] = LocationOf(locations[k]);
     }
+    return slots;
+}
+
+TConnector* NewMasterConnector(const std::string& name, const std::string& description, u8 type, int masterId,
+                               int positions, const TSlotRun* runs, size_t count) {
+    const std::vector<std::string> slots = SlotLocations(positions, runs, count);
     auto* master = new TConnector(name, description, type);
     for (const std::string& location : slots)
         master->AddPin(location.empty() ? nullptr : new TPin("", location, PIN_DIR_UNSPECIFIED, IOSTD_UNSPECIFIED));

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "model/Connector.h"
 #include "model/Enums.h"
@@ -91,6 +92,15 @@ template <size_t N>
 TConnector* NewMasterConnector(const std::string& name, const std::string& description, u8 type, int masterId,
                                int positions, const TSlotRun (&runs)[N]) {
     return NewMasterConnector(name, description, type, masterId, positions, runs, N);
+}
+
+// The locations of positions 1..positions as the runs give them (index 0 is
+// position 1); an empty text for a position without an FPGA pin. Runs outside
+// 1..positions are a fault of the table (asserted).
+std::vector<std::string> SlotLocations(int positions, const TSlotRun* runs, size_t count);
+template <size_t N>
+std::vector<std::string> SlotLocations(int positions, const TSlotRun (&runs)[N]) {
+    return SlotLocations(positions, runs, N);
 }
 
 // The pin of a connector position (numbered from 1); null for an empty slot.

@@ -48,7 +48,7 @@ struct TFont {
     bool operator==(const TFont&) const = default;
 };
 
-enum TPenStyle { psSolid, psClear };
+enum TPenStyle { psSolid, psClear, psDot };
 struct TPen {
     TColor Color = clBlack;
     int Width = 1;

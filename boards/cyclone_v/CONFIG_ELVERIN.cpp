@@ -1,5 +1,6 @@
 #include "boards/cyclone_v/CONFIG_ELVERIN.h"
 
+#include "boards/cyclone_v/HpsPins.h"
 #include "model/DaughterBoard.h"
 #include "platform/Platform.h"
 
@@ -38,58 +39,13 @@ void AddBus(TConnector* c, const char* name, int count, const char* const* locat
 
 TConnector* Group(const char* name) { return new TConnector(name, "", CONNECTOR_NONE); }
 
-void AddHps(TConnector* c) {
-    const u8 DDR = IOSTD_SSTL15_I;
-    const u8 DIFF = IOSTD_DIFF_1V5_SSTL_I;
-    Add(c, "HPS_CONV_USB_N", "", PIN_DIR_INOUT);
-    AddBus(c, "HPS_DDR3_ADDR", 15, nullptr, PIN_DIR_OUTPUT, DDR);
-    AddBus(c, "HPS_DDR3_BA", 3, nullptr, PIN_DIR_OUTPUT, DDR);
-    Add(c, "HPS_DDR3_CAS_N", "", PIN_DIR_OUTPUT, DDR);
-    Add(c, "HPS_DDR3_CKE", "", PIN_DIR_OUTPUT, DDR);
-    Add(c, "HPS_DDR3_CK_N", "", PIN_DIR_OUTPUT, DIFF);
-    Add(c, "HPS_DDR3_CK_P", "", PIN_DIR_OUTPUT, DIFF);
-    Add(c, "HPS_DDR3_CS_N", "", PIN_DIR_OUTPUT, DDR);
-    AddBus(c, "HPS_DDR3_DM", 4, nullptr, PIN_DIR_OUTPUT, DDR);
-    AddBus(c, "HPS_DDR3_DQ", 32, nullptr, PIN_DIR_INOUT, DDR);
-    AddBus(c, "HPS_DDR3_DQS_N", 4, nullptr, PIN_DIR_INOUT, DIFF);
-    AddBus(c, "HPS_DDR3_DQS_P", 4, nullptr, PIN_DIR_INOUT, DIFF);
-    Add(c, "HPS_DDR3_ODT", "", PIN_DIR_OUTPUT, DDR);
-    Add(c, "HPS_DDR3_RAS_N", "", PIN_DIR_OUTPUT, DDR);
-    Add(c, "HPS_DDR3_RESET_N", "", PIN_DIR_OUTPUT, DDR);
-    Add(c, "HPS_DDR3_RZQ", "", PIN_DIR_INPUT, IOSTD_1V5);
-    Add(c, "HPS_DDR3_WE_N", "", PIN_DIR_OUTPUT, DDR);
-    Add(c, "HPS_ENET_GTX_CLK", "", PIN_DIR_OUTPUT);
-    Add(c, "HPS_ENET_INT_N", "", PIN_DIR_INOUT);
-    Add(c, "HPS_ENET_MDC", "", PIN_DIR_OUTPUT);
-    Add(c, "HPS_ENET_MDIO", "", PIN_DIR_INOUT);
-    Add(c, "HPS_ENET_RX_CLK", "", PIN_DIR_INPUT);
-    AddBus(c, "HPS_ENET_RX_DATA", 4, nullptr, PIN_DIR_INPUT);
-    Add(c, "HPS_ENET_RX_DV", "", PIN_DIR_INPUT);
-    AddBus(c, "HPS_ENET_TX_DATA", 4, nullptr, PIN_DIR_OUTPUT);
-    Add(c, "HPS_ENET_TX_EN", "", PIN_DIR_OUTPUT);
-    Add(c, "HPS_GSENSOR_INT", "", PIN_DIR_INOUT);
-    Add(c, "HPS_I2C0_SCLK", "", PIN_DIR_INOUT);
-    Add(c, "HPS_I2C0_SDAT", "", PIN_DIR_INOUT);
-    Add(c, "HPS_I2C1_SCLK", "", PIN_DIR_INOUT);
-    Add(c, "HPS_I2C1_SDAT", "", PIN_DIR_INOUT);
-    Add(c, "HPS_KEY", "", PIN_DIR_INOUT);
-    Add(c, "HPS_LED", "", PIN_DIR_INOUT);
-    Add(c, "HPS_RUX_GPIO", "", PIN_DIR_INOUT);
-    Add(c, "HPS_SD_CLK", "", PIN_DIR_OUTPUT);
-    Add(c, "HPS_SD_CMD", "", PIN_DIR_INOUT);
-    AddBus(c, "HPS_SD_DATA", 4, nullptr, PIN_DIR_INOUT);
-    Add(c, "HPS_SPIM_CLK", "", PIN_DIR_OUTPUT);
-    Add(c, "HPS_SPIM_MISO", "", PIN_DIR_INPUT);
-    Add(c, "HPS_SPIM_MOSI", "", PIN_DIR_OUTPUT);
-    Add(c, "HPS_SPIM_SS", "", PIN_DIR_INOUT);
-    Add(c, "HPS_UART_RX", "", PIN_DIR_INPUT);
-    Add(c, "HPS_UART_TX", "", PIN_DIR_OUTPUT);
-    Add(c, "HPS_USB_CLKOUT", "", PIN_DIR_INPUT);
-    AddBus(c, "HPS_USB_DATA", 8, nullptr, PIN_DIR_INOUT);
-    Add(c, "HPS_USB_DIR", "", PIN_DIR_INPUT);
-    Add(c, "HPS_USB_NXT", "", PIN_DIR_INPUT);
-    Add(c, "HPS_USB_STP", "", PIN_DIR_OUTPUT);
-}
+// Elverin's own HPS rows, between the shared blocks.
+const TPinRow kHpsDdr3Rzq[] = {
+    {"HPS_DDR3_RZQ", nullptr, PIN_DIR_INPUT, IOSTD_1V5},
+};
+const TPinRow kHpsSensorI2cKey[] = {
+    {"HPS_GSENSOR_INT, HPS_I2C0_SCLK, HPS_I2C0_SDAT, HPS_I2C1_SCLK, HPS_I2C1_SDAT, HPS_KEY", nullptr, PIN_DIR_INOUT},
+};
 
 }  // namespace
 
@@ -133,9 +89,8 @@ bool CONFIG_ELVERIN(TMainBoard* board, const ELVERIN_CONFIG& Config) {
         board->AddConnector(c);
     }
     if (Config.bHPS) {
-        TConnector* c = Group("HPS");
-        AddHps(c);
-        board->AddConnector(c);
+        board->AddConnector(NewHpsGroup({hps::ConvUsb, hps::Ddr3, kHpsDdr3Rzq, hps::Ddr3WeN, hps::Ethernet,
+                                         kHpsSensorI2cKey, hps::LedRux, hps::SdSpiUartUsb}));
     }
     if (Config.bButton) {
         TConnector* c = Group("KEY");

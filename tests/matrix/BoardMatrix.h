@@ -101,7 +101,9 @@ public:
                 const int item = header->Items().IndexOf(name);
                 both = both && item > 0 && header->UserSelect(item);
             }
-            if (both) Emit(f, "both headers GPIO Default");
+            // Forms without the default pair's exemption refuse it (their
+            // own tests say so): no project to make then.
+            if (both && f.Validate()) Emit(f, "both headers GPIO Default");
         }
         return true;
     }

@@ -24,9 +24,15 @@ bool HasNoPinTable(const std::string& what) {
     return false;
 }
 
-int CountOf(const std::string& text, const std::string& word) {
+// The lines of a text that begin with a word (a commented-out command does not).
+int LinesStartingWith(const std::string& text, const std::string& word) {
     int n = 0;
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    for (size_t at = 0; at < text.size();) {
+        if (text.compare(at, word.size(), word) == 0) ++n;
+        const size_t end = text.find('\n', at);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
     return n;
 }
 
@@ -68,7 +74,7 @@ TEST_P(BoardMatrix, EveryChoicePassesTheOutsideTools) {
         p.Written = generator.Generate(board, p.Folder + p.Name + ".qpf");
         EXPECT_TRUE(p.Written) << testing::PrintToString(boxes.Texts());
         const int boardClocks =
-            CountOf(generator.GetSdcBoardClocks(board) + generator.GetSdcJtagClock(board), "create_clock");
+            LinesStartingWith(generator.GetSdcBoardClocks(board) + generator.GetSdcJtagClock(board), "create_clock");
         p.Expected = tool_check::ExpectedStubReport(*board, p.Name, boardClocks);
         done.push_back(p);
     });

@@ -60,6 +60,11 @@ TEST(PinTable, MasterConnectorHasPlaceholdersAtLocatedPositionsOnly) {
     EXPECT_EQ(PinAtPosition(master.get(), 6)->Location(), "C9");
 }
 
+TEST(PinTable, SlotLocationsGiveEveryPositionItsLocationOrNone) {
+    const TSlotRun runs[] = {{2, 4, "A8 - b8"}, {6, 6, "C9"}};
+    EXPECT_EQ(SlotLocations(7, runs), (std::vector<std::string>{"", "A8", "", "b8", "", "C9", ""}));
+}
+
 TEST(PinTable, SlotFixesSetTheFixedDirectionsAndStandardsOfPlaceholders) {
     const TSlotRun runs[] = {{1, 3, "A8 B8 C8"}};
     std::unique_ptr<TConnector> master(

@@ -123,7 +123,8 @@ protected:
         p.setRenderHint(QPainter::Antialiasing, true);
         const TPen& pen = shape->Pen();
         int penWidth = pen.Style == psClear ? 0 : pen.Width;
-        p.setPen(penWidth > 0 ? QPen(ToQColor(pen.Color), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+        const Qt::PenStyle line = pen.Style == psDot ? Qt::DotLine : Qt::SolidLine;
+        p.setPen(penWidth > 0 ? QPen(ToQColor(pen.Color), penWidth, line, Qt::SquareCap, Qt::MiterJoin)
                               : QPen(Qt::NoPen));
         p.setBrush(shape->Brush().Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(shape->Brush().Color)));
         double half = penWidth / 2.0;

@@ -113,7 +113,8 @@ void PaintCanvas(QPainter& painter, const std::vector<TCanvasOp>& ops) {
         const TRect& r = op.Rect;
         QPen pen = op.Pen.Style == psClear || op.Pen.Width <= 0
                        ? QPen(Qt::NoPen)
-                       : QPen(ToQColor(op.Pen.Color), op.Pen.Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+                       : QPen(ToQColor(op.Pen.Color), op.Pen.Width, op.Pen.Style == psDot ? Qt::DotLine : Qt::SolidLine,
+                              Qt::SquareCap, Qt::MiterJoin);
         QBrush brush = op.Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(op.Brush.Color));
         switch (op.Kind) {
         case TCanvasOp::TKind::Line:

@@ -1,0 +1,35 @@
+# Fenwyr: a Cyclone IV E board with a 40-pin GPIO header along the top and an
+# HSMC connector on the right edge. Rectangles in the form's panel
+# coordinates (the picture stands at (8, 48) of the panel).
+BOARD = {
+    "resource": "Fenwyr_400_BITMAP",
+    "size": (400, 256),
+    "family": "c4",
+    "origin": (8, 48),
+    "title": "Fenwyr",
+    "title_at": (280, 262, 100, 20),
+    "parts": [
+        (None, "power", (12, 54, 30, 26), ""),
+        ("ShapeEEPROM", "chip", (60, 58, 24, 18), "EE"),
+        ("ShapeSma", "sma", (96, 56, 38, 20), "", {"count": 2}),
+        ("ShapeSDCARD", "sd", (166, 52, 30, 32), ""),
+        ("ShapeGpio", "header", (206, 54, 140, 20), "", {"count": 20}),
+        ("ShapeEthernet", "rj45", (12, 86, 40, 28), ""),
+        (None, "usb", (12, 118, 30, 24), ""),
+        ("ShapeVGA", "vga", (12, 150, 42, 22), ""),
+        ("ShapeAudio", "audio", (12, 176, 42, 22), "", {"count": 3}),
+        ("ShapePS2", "block", (12, 202, 30, 22), "PS2", {"colour": "#6a1b9a"}),
+        ("ShapeRS232", "vga", (12, 228, 42, 22), ""),
+        ("ShapeSDRAM", "chip", (62, 92, 44, 26), "SDRAM"),
+        ("ShapeSRAM", "chip", (62, 124, 44, 24), "SRAM"),
+        ("ShapeFlash", "chip", (62, 154, 44, 24), "FLASH"),
+        (None, "fpga", (130, 96, 90, 90), "Cyclone IV"),
+        ("ShapeOSC", "osc", (236, 94, 22, 16), "50M"),
+        ("ShapeLCD", "lcd", (266, 90, 100, 36), ""),
+        ("ShapeHSMC", "hsmc", (374, 96, 26, 150), "", {"vertical": True}),
+        ("ShapeLED", "led", (62, 196, 184, 12), "", {"count": 18}),
+        ("ShapeSeg7", "seg7", (62, 214, 120, 32), "", {"count": 4}),
+        ("ShapeButton", "button", (270, 216, 96, 30), "", {"count": 4}),
+        ("ShapeSwitch", "switch", (62, 254, 200, 26), "", {"count": 10}),
+    ],
+}

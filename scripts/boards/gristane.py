@@ -1,0 +1,36 @@
+# Gristane: a MAX 10 kit with a 2x6 GPIO (Pmod) header, a touch-panel
+# connector and its sensors. Rectangles in the form's panel coordinates (the
+# picture stands at (8, 40) of the panel).
+BOARD = {
+    "resource": "Gristane_BITMAP",
+    "size": (400, 300),
+    "family": "c5",
+    "origin": (8, 40),
+    "title": "Gristane",
+    "title_at": (260, 230, 120, 18),
+    "parts": [
+        ("ShapeADC", "header", (80, 46, 100, 16), "", {"count": 10}),
+        ("ShapeFYR2", "header", (200, 46, 120, 20), "", {"count": 20}),
+        ("ShapeHdmiRx", "hdmi", (20, 60, 40, 26), ""),
+        ("ShapeSdCard", "sd", (340, 60, 40, 32), ""),
+        ("ShapePS2", "block", (20, 100, 34, 30), "PS2"),
+        ("ShapeOSC", "osc", (150, 100, 18, 16), ""),
+        ("ShapePowerMonitor", "chip", (110, 100, 20, 16), "P"),
+        ("ShapeMIPI", "header", (320, 110, 24, 60), "", {"count": 12}),
+        ("ShapeDDR3", "chip", (260, 120, 44, 28), "DDR3"),
+        ("ShapeGsensor", "chip", (110, 124, 20, 16), "G"),
+        ("ShapeUart2Usb", "usb", (20, 140, 28, 22), ""),
+        ("ShapeHumiditySensor", "chip", (110, 148, 20, 16), "H"),
+        ("ShapeQspiFlash", "chip", (260, 170, 30, 20), "QSPI"),
+        ("ShapeLightSensor", "chip", (110, 172, 20, 16), "L"),
+        ("ShapeEthernet", "rj45", (20, 172, 44, 38), ""),
+        ("ShapeDAC", "chip", (110, 200, 24, 16), "DAC"),
+        ("ShapePMOD", "header", (340, 200, 50, 20), "", {"count": 6}),
+        ("ShapeAudio", "audio", (20, 220, 50, 24), "", {"count": 3}),
+        ("ShapeLED", "led", (60, 280, 150, 12), "", {"count": 10}),
+        ("ShapeHex", "seg7", (330, 290, 60, 36), "", {"count": 2}),
+        ("ShapeSwitch", "switch", (60, 300, 150, 26), "", {"count": 10}),
+        ("ShapeButton", "button", (220, 300, 100, 24), "", {"count": 5}),
+        (None, "fpga", (170, 120, 80, 80), "MAX 10"),
+    ],
+}
