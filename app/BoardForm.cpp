@@ -32,13 +32,16 @@ ui::TImage* NewLogo(ui::TWinControl* parent, const std::string& name, TBounds b,
 
 }  // namespace
 
-TBoardFormBase::TBoardFormBase(ui::TComponent* owner) : TForm(owner) {
+TBoardFormLayout::TBoardFormLayout(ui::TComponent* owner) : TForm(owner) {
     SetBorderStyle(ui::bsNone);
     SetColor(FORM_COLOR);
     ui::TFont font;
     font.Name = "MS Sans Serif";
     font.Size = 13;
     SetFont(font);
+}
+
+TBoardFormBase::TBoardFormBase(ui::TComponent* owner) : TBoardFormLayout(owner) {
     OpenDialog = new ui::TOpenDialog(this);
     OpenDialog->SetName("OpenDialog");
     SaveDialog = new ui::TSaveDialog(this);
@@ -194,13 +197,13 @@ const std::vector<std::string>& TBoardFormBase::ExtPllChoices() {
     return kChoices;
 }
 
-void TBoardFormBase::CreateTopBar(TBounds altera, TBounds varvel, TBounds changeBoard) {
+void TBoardFormLayout::CreateTopBar(TBounds altera, TBounds varvel, TBounds changeBoard) {
     ImageAltera = NewLogo(this, "ImageAltera", altera, kFpgaLogo);
     ImageVarvel = NewLogo(this, "ImageVarvel", varvel, kMakerLogo);
     ButtonMainBoardSelect = AddButton("ButtonMainBoardSelect", "Change Main Board", changeBoard);
 }
 
-void TBoardFormBase::CreatePanel(TBounds panel, const std::string& boardName, const std::string& pictureName,
+void TBoardFormLayout::CreatePanel(TBounds panel, const std::string& boardName, const std::string& pictureName,
                                  int pictureLeft, int pictureTop) {
     Panel1 = ui::NewControl<ui::TPanel>(this, "Panel1", panel.Left, panel.Top, panel.Width, panel.Height);
     Panel1->SetBevelOuter(ui::bvLowered);
@@ -214,7 +217,7 @@ void TBoardFormBase::CreatePanel(TBounds panel, const std::string& boardName, co
     ImageBoard->LoadPicture(pictureName);  // no picture yet: the image stays empty
 }
 
-ui::TShape* TBoardFormBase::AddFrame(const std::string& name, TBounds b) {
+ui::TShape* TBoardFormLayout::AddFrame(const std::string& name, TBounds b) {
     auto* shape = ui::NewControl<ui::TShape>(Panel1, name, b.Left, b.Top, b.Width, b.Height);
     shape->SetPenColor(ui::clYellow);
     shape->SetPenWidth(3);
@@ -222,14 +225,14 @@ ui::TShape* TBoardFormBase::AddFrame(const std::string& name, TBounds b) {
     return shape;
 }
 
-ui::TButton* TBoardFormBase::AddButton(const std::string& name, const std::string& caption, TBounds b) {
+ui::TButton* TBoardFormLayout::AddButton(const std::string& name, const std::string& caption, TBounds b) {
     auto* button = ui::NewControl<ui::TButton>(this, name, b.Left, b.Top, b.Width, b.Height);
     button->SetCaption(caption);
     button->SetCursor(ui::crHandPoint);
     return button;
 }
 
-void TBoardFormBase::CreateButtons(int left, int top, int width, int height, int gapX, int gapY) {
+void TBoardFormLayout::CreateButtons(int left, int top, int width, int height, int gapX, int gapY) {
     const int right = left + width + gapX;
     const int second = top + height + gapY;
     ButtonSave = AddButton("ButtonSave", "Save Setting", {left, top, width, height});
@@ -238,7 +241,7 @@ void TBoardFormBase::CreateButtons(int left, int top, int width, int height, int
     ButtonExit = AddButton("ButtonExit", "Exit", {right, second, width, height});
 }
 
-void TBoardFormBase::CreateConfigGroup(TBounds group, int editLeft, int editTop, int editWidth) {
+void TBoardFormLayout::CreateConfigGroup(TBounds group, int editLeft, int editTop, int editWidth) {
     GroupBox1 = ui::NewControl<ui::TGroupBox>(this, "GroupBox1", group.Left, group.Top, group.Width, group.Height);
     GroupBox1->SetCaption("System Configuration");
     LabelProjectName = ui::NewControl<ui::TLabel>(GroupBox1, "LabelProjectName", editLeft, editTop - 20);
@@ -246,7 +249,7 @@ void TBoardFormBase::CreateConfigGroup(TBounds group, int editLeft, int editTop,
     EditProjectName = ui::NewControl<ui::TEdit>(GroupBox1, "EditProjectName", editLeft, editTop, editWidth, 26);
 }
 
-ui::TCheckBox* TBoardFormBase::AddCheckBox(const std::string& name, const std::string& caption, int left, int top,
+ui::TCheckBox* TBoardFormLayout::AddCheckBox(const std::string& name, const std::string& caption, int left, int top,
                                            int width) {
     auto* box = ui::NewControl<ui::TCheckBox>(GroupBox1, name, left, top, width, 22);
     box->SetCaption(caption);
@@ -254,7 +257,7 @@ ui::TCheckBox* TBoardFormBase::AddCheckBox(const std::string& name, const std::s
     return box;
 }
 
-TConnectorControls TBoardFormBase::AddConnectorControls(const std::string& suffix, const std::string& title, int left,
+TConnectorControls TBoardFormLayout::AddConnectorControls(const std::string& suffix, const std::string& title, int left,
                                                         int top, int width, ui::TWinControl* parent) {
     if (parent == nullptr) parent = GroupBox1;
     TConnectorControls c;
@@ -273,7 +276,7 @@ TConnectorControls TBoardFormBase::AddConnectorControls(const std::string& suffi
     return c;
 }
 
-ui::TComboBox* TBoardFormBase::AddOptionCombo(const std::string& name, const std::string& label, int left, int top,
+ui::TComboBox* TBoardFormLayout::AddOptionCombo(const std::string& name, const std::string& label, int left, int top,
                                               int width, ui::TWinControl* parent) {
     if (parent == nullptr) parent = GroupBox1;
     auto* caption = ui::NewControl<ui::TLabel>(parent, "Label" + name, left, top);

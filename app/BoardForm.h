@@ -70,6 +70,8 @@
 //   board may need to do it differently.
 // - Notices shared by the boards: HpsNotice, MemoryNotice, IpNotice,
 //   JoinPresent.
+// A placeholder form (a board whose form only shows its layout) derives from
+// TPlaceholderBoardForm: the same layout helpers, nothing of the family.
 // A form whose "default.cfg" is written by its destructor calls
 // SaveDefaultCfg() in its own destructor. The main window shows a new board
 // form once its row of the board table in app/UnitMain.cpp creates it.
@@ -243,14 +245,13 @@ struct TBatchLoop {
     bool NoneAfterwards = false;
 };
 
-// What every board form has that does not depend on its record: the common
-// controls, the helpers that lay them out, the family's fixed texts and the
-// notices the boards share.
-class TBoardFormBase : public ui::TForm {
+// What every board form shows: the common controls and the helpers that lay
+// them out (the board forms of the family and the placeholder forms).
+class TBoardFormLayout : public ui::TForm {
 public:
     static constexpr ui::TColor FORM_COLOR = ui::RGBColor(235, 233, 237);
 
-    explicit TBoardFormBase(ui::TComponent* owner);
+    explicit TBoardFormLayout(ui::TComponent* owner);
 
     // The common controls (made by the layout helpers; null until then).
     ui::TImage* ImageAltera = nullptr;
@@ -267,6 +268,49 @@ public:
     ui::TGroupBox* GroupBox1 = nullptr;
     ui::TLabel* LabelProjectName = nullptr;
     ui::TEdit* EditProjectName = nullptr;
+
+protected:
+    // Layout helpers: the form description of a board form.
+    // The two logos and the (board-selection) button at the top.
+    void CreateTopBar(TBounds altera, TBounds varvel, TBounds changeBoard);
+    // Panel1 with the bold board name and the board picture.
+    void CreatePanel(TBounds panel, const std::string& boardName, const std::string& pictureName, int pictureLeft,
+                     int pictureTop);
+    // A highlight frame on Panel1: yellow pen of width 3, clear brush.
+    ui::TShape* AddFrame(const std::string& name, TBounds bounds);
+    // Save Setting, Load Setting on the first row, Generate, Exit on the second.
+    void CreateButtons(int left, int top, int width, int height, int gapX, int gapY);
+    ui::TButton* AddButton(const std::string& name, const std::string& caption, TBounds bounds);
+    // GroupBox1 "System Configuration" with "Project Name:" and its edit.
+    void CreateConfigGroup(TBounds group, int editLeft, int editTop, int editWidth);
+    ui::TCheckBox* AddCheckBox(const std::string& name, const std::string& caption, int left, int top,
+                               int width = 150);
+    // In GroupBox1 (or another parent): the bold title, the card combo
+    // (ComboBox<suffix>), "Prefix Name:" with its edit (EditPrefix<suffix>)
+    // and the 80 x 80 card picture (Image<suffix>) right of them.
+    TConnectorControls AddConnectorControls(const std::string& suffix, const std::string& title, int left, int top,
+                                            int width, ui::TWinControl* parent = nullptr);
+    // A label and a drop-down list (an option combo) below it.
+    ui::TComboBox* AddOptionCombo(const std::string& name, const std::string& label, int left, int top, int width,
+                                  ui::TWinControl* parent = nullptr);
+};
+
+// A placeholder board form: the layout of a board form (picture, frames,
+// check boxes, connector combos, buttons) made with the layout helpers, and
+// nothing else. Not a form of the family: no record, no file read or
+// written, no handler, no project.
+class TPlaceholderBoardForm : public TBoardFormLayout {
+public:
+    explicit TPlaceholderBoardForm(ui::TComponent* owner) : TBoardFormLayout(owner) {}
+};
+
+// What every board form of the family has that does not depend on its
+// record: the dialogs, the family's fixed texts and the notices the boards
+// share.
+class TBoardFormBase : public TBoardFormLayout {
+public:
+    explicit TBoardFormBase(ui::TComponent* owner);
+
     ui::TOpenDialog* OpenDialog = nullptr;
     ui::TSaveDialog* SaveDialog = nullptr;
 
@@ -336,31 +380,6 @@ public:
     // Builds the board from the controls and writes the project (no box of
     // the Generate button's road).
     virtual bool Generate(const std::string& qpfPath) = 0;
-
-protected:
-    // Layout helpers: the form description of a board form.
-    // The two logos and the (board-selection) button at the top.
-    void CreateTopBar(TBounds altera, TBounds varvel, TBounds changeBoard);
-    // Panel1 with the bold board name and the board picture.
-    void CreatePanel(TBounds panel, const std::string& boardName, const std::string& pictureName, int pictureLeft,
-                     int pictureTop);
-    // A highlight frame on Panel1: yellow pen of width 3, clear brush.
-    ui::TShape* AddFrame(const std::string& name, TBounds bounds);
-    // Save Setting, Load Setting on the first row, Generate, Exit on the second.
-    void CreateButtons(int left, int top, int width, int height, int gapX, int gapY);
-    ui::TButton* AddButton(const std::string& name, const std::string& caption, TBounds bounds);
-    // GroupBox1 "System Configuration" with "Project Name:" and its edit.
-    void CreateConfigGroup(TBounds group, int editLeft, int editTop, int editWidth);
-    ui::TCheckBox* AddCheckBox(const std::string& name, const std::string& caption, int left, int top,
-                               int width = 150);
-    // In GroupBox1 (or another parent): the bold title, the card combo
-    // (ComboBox<suffix>), "Prefix Name:" with its edit (EditPrefix<suffix>)
-    // and the 80 x 80 card picture (Image<suffix>) right of them.
-    TConnectorControls AddConnectorControls(const std::string& suffix, const std::string& title, int left, int top,
-                                            int width, ui::TWinControl* parent = nullptr);
-    // A label and a drop-down list (an option combo) below it.
-    ui::TComboBox* AddOptionCombo(const std::string& name, const std::string& label, int left, int top, int width,
-                                  ui::TWinControl* parent = nullptr);
 };
 
 template <class X_CONFIG>

@@ -24,6 +24,9 @@
 #include "boards/stratix_iv/UI_MORVATH.h"
 #include "boards/stratix_iv/UI_NELLOX_X1.h"
 #include "boards/stratix_iv/UI_NELLOX_X2.h"
+#include "boards/stratix_iv/UI_ORRIMET.h"
+#include "boards/stratix_iv/UI_SORVINT.h"
+#include "boards/stratix_iv/UI_STRELK.h"
 #include "boards/stratix_v/UI_HOLLENT.h"
 #include "boards/stratix_v/UI_TAMBLIN.h"
 #include "boards/stratix_v/UI_TUSVOR.h"
@@ -55,10 +58,10 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_MORVATH, [](TFormMain& m) -> ui::TForm* { return m.m_pFormMorvath = new TFormMorvath(&m); }},
     {MAINBOARD_NELLOX_X2, [](TFormMain& m) -> ui::TForm* { return m.m_pFormNellox_X2 = new TFormNellox_X2(&m); }},
     {MAINBOARD_NELLOX_X1, [](TFormMain& m) -> ui::TForm* { return m.m_pFormNellox_X1 = new TFormNellox_X1(&m); }},
-    {MAINBOARD_ORRIMET, nullptr},
+    {MAINBOARD_ORRIMET, [](TFormMain& m) -> ui::TForm* { return m.m_pFormOrrimet = new TFormOrrimet(&m); }},
     {MAINBOARD_ROVANY, [](TFormMain& m) -> ui::TForm* { return m.m_pFormRovany = new TFormRovany(&m); }},
     {MAINBOARD_TAVREL, [](TFormMain& m) -> ui::TForm* { return m.m_pFormTavrel = new TFormTavrel(&m); }},
-    {MAINBOARD_STRELK, nullptr},
+    {MAINBOARD_STRELK, [](TFormMain& m) -> ui::TForm* { return m.m_pFormStrelk = new TFormStrelk(&m); }},
     {MAINBOARD_FENWYR, [](TFormMain& m) -> ui::TForm* { return m.m_pFormFenwyr = new TFormFenwyr(&m); }},
     {MAINBOARD_WENDRIP, [](TFormMain& m) -> ui::TForm* { return m.m_pFormWendrip = new TFormWendrip(&m); }},
     {MAINBOARD_TUSVOR, [](TFormMain& m) -> ui::TForm* { return m.m_pFormTusvor = new TFormTusvor(&m); }},
@@ -79,7 +82,7 @@ const TBoardEntry kBoards[] = {
     {MAINBOARD_HOLLENT, [](TFormMain& m) -> ui::TForm* { return m.m_pFormHollent = new TFormHollent(&m); }},
     {MAINBOARD_PASHTEL, [](TFormMain& m) -> ui::TForm* { return m.m_pFormPashtel = new TFormPashtel(&m); }},
     {MAINBOARD_KORVANE, [](TFormMain& m) -> ui::TForm* { return m.m_pFormKorvane = new TFormKorvane(&m); }},
-    {MAINBOARD_SORVINT, nullptr},
+    {MAINBOARD_SORVINT, [](TFormMain& m) -> ui::TForm* { return m.m_pFormSorvint = new TFormSorvint(&m); }},
 };
 
 // Card pictures (80 x 80) by card id; "" for a card without one.

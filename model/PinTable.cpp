@@ -1,6 +1,8 @@
 #include "model/PinTable.h"
 
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -124,4 +126,54 @@ TConnector* NewMasterConnector(const std::string& name, const std::string& descr
     master->SetMaster(1);
     master->SetMasterId(masterId);
     return master;
+}
+
+void FixSlots(TConnector* master, const TSlotFix* fixes, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        TPin* pin = PinAtPosition(master, fixes[i].Position);
+        QASSERT(pin != nullptr);
+        if (pin == nullptr) continue;
+        pin->SetDirection(fixes[i].Direction);
+        pin->SetIoStandard(fixes[i].IoStandard);
+    }
+}
+
+namespace {
+
+// "NAME[12]": the base and the index; false for any other name.
+bool SplitMember(const std::string& name, std::string& base, int& index) {
+    const size_t open = name.find('[');
+    if (open == std::string::npos || open == 0 || name.size() < open + 3 || name.back() != ']') return false;
+    const std::string digits = name.substr(open + 1, name.size() - open - 2);
+    for (char c : digits)
+        if (c < '0' || c > '9') return false;
+    base = name.substr(0, open);
+    index = std::atoi(digits.c_str());
+    return true;
+}
+
+}  // namespace
+
+int SeparateInputsFromMixedBuses(TConnector* master) {
+    // The directions each bus of the master has.
+    std::map<std::string, std::set<u8>> directions;
+    for (int i = 0; i < master->PinCount(); ++i) {
+        const TPin* pin = master->GetPin(i);
+        std::string base;
+        int index = 0;
+        if (pin != nullptr && pin->IsActive() && SplitMember(pin->Name(), base, index))
+            directions[base].insert(pin->Direction());
+    }
+    int renamed = 0;
+    for (int i = 0; i < master->PinCount(); ++i) {
+        TPin* pin = master->GetPin(i);
+        std::string base;
+        int index = 0;
+        if (pin == nullptr || !pin->IsActive() || pin->Direction() != PIN_DIR_INPUT ||
+            !SplitMember(pin->Name(), base, index) || directions[base].size() < 2)
+            continue;
+        pin->SetName(platform::Format("%s_IN[%d]", base.c_str(), index));
+        ++renamed;
+    }
+    return renamed;
 }

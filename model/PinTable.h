@@ -105,3 +105,26 @@ std::vector<std::string> SlotLocations(int positions, const TSlotRun (&runs)[N])
 
 // The pin of a connector position (numbered from 1); null for an empty slot.
 inline TPin* PinAtPosition(const TConnector* connector, int position) { return connector->GetPin(position - 1); }
+
+// A fixed direction or I/O standard of one master-connector position, which
+// then overrides the merged card's (PIN_DIR_UNSPECIFIED or IOSTD_UNSPECIFIED:
+// the card's value stays).
+struct TSlotFix {
+    int Position;
+    u8 Direction;
+    u8 IoStandard;
+};
+
+// Applies the fixes to the placeholders of a master connector. A fix at a
+// position without a placeholder is a fault of the table (asserted).
+void FixSlots(TConnector* master, const TSlotFix* fixes, size_t count);
+template <size_t N>
+void FixSlots(TConnector* master, const TSlotFix (&fixes)[N]) {
+    FixSlots(master, fixes, N);
+}
+
+// A merged master whose fixed input slots (clock inputs of the FPGA) fall on
+// a card's bus of another direction: the bus members those slots made inputs
+// leave the bus, named <bus>_IN[<index>], so that the top module can declare
+// the bus and the inputs apart. Returns how many pins were renamed.
+int SeparateInputsFromMixedBuses(TConnector* master);

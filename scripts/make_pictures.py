@@ -32,7 +32,9 @@ functions of PART_KINDS below ("fpga", "chip", "osc", "led", "button",
 "switch", "dip", "seg7", "lcd", "header", "hsmc", "fmc", "kvir", "sodimm",
 "rj45", "usb", "sma", "vga", "hdmi", "audio", "sd", "sata", "pcie", "fan",
 "power", "jumper", "block", "mark"). A board without a description keeps a
-generic drawing of its family (BOARDS) in the selector.
+generic drawing of its family (BOARDS) in the selector. A description
+module may also define extra_pictures(Pic), returning (resource, Pic) pairs:
+further pictures its form shows (written beside the board pictures).
 
 The form's test checks that every highlight frame of every board form lies
 inside its picture and over a drawn part.
@@ -860,8 +862,15 @@ def board_modules():
     return modules
 
 
-def board_descriptions():
-    return [m.BOARD for m in board_modules()]
+def extra_pictures(modules):
+    """Further pictures the board forms show: each module's PICTURES
+    descriptions, and what its extra_pictures(Pic) draws by hand (a list of
+    (resource, picture) pairs)."""
+    out = [extra_picture(d) for m in modules for d in getattr(m, "PICTURES", [])]
+    for module in modules:
+        if hasattr(module, "extra_pictures"):
+            out += module.extra_pictures(Pic)
+    return out
 
 
 def boards():
@@ -872,8 +881,7 @@ def boards():
         if d.get("selector"):
             described[d["selector"]] = described_board(d, 400)
     out = [described.pop(b[0]) if b[0] in described else board(*b) for b in BOARDS]
-    extras = [extra_picture(d) for m in modules for d in getattr(m, "PICTURES", [])]
-    return out + list(described.values()) + extras
+    return out + list(described.values()) + extra_pictures(modules)
 
 
 # ---------------------------------------------------------------------------

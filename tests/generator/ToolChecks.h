@@ -171,4 +171,20 @@ inline void ReportIsWellFormed(const std::string& htmPath) {
     }
 }
 
+// A project a board form wrote (no board model at hand): the top module
+// compiles and lints, the settings and timing files run under the stand-in
+// commands, the report parses. Each tool that is missing is left out.
+inline void ProjectPassesTheTools(const std::string& folder, const std::string& name) {
+    if (test_support::HaveTool("iverilog")) VerilogCompiles(folder, name);
+    if (test_support::HaveTool("verilator")) VerilogLints(folder, name);
+    if (test_support::HaveTool("tclsh")) {
+        std::string out;
+        const int rc = test_support::RunCommand(
+            "tclsh '" + Script("quartus_stub.tcl") + "' '" + folder + name + ".qsf' '" + folder + name + ".sdc'", &out);
+        EXPECT_EQ(rc, 0) << out;
+        EXPECT_EQ(out.rfind("locations=", 0), 0u) << out;
+    }
+    ReportIsWellFormed(folder + name + ".htm");
+}
+
 }  // namespace tool_check

@@ -64,3 +64,36 @@ TEST(PinTable, SlotLocationsGiveEveryPositionItsLocationOrNone) {
     const TSlotRun runs[] = {{2, 4, "A8 - b8"}, {6, 6, "C9"}};
     EXPECT_EQ(SlotLocations(7, runs), (std::vector<std::string>{"", "A8", "", "b8", "", "C9", ""}));
 }
+
+TEST(PinTable, SlotFixesSetTheFixedDirectionsAndStandardsOfPlaceholders) {
+    const TSlotRun runs[] = {{1, 3, "A8 B8 C8"}};
+    std::unique_ptr<TConnector> master(
+        NewMasterConnector("HSMC-A", "", CONNECTOR_HSMC, MASTER_CONN_HSMC_A, 4, runs));
+    const TSlotFix fixes[] = {{1, PIN_DIR_INPUT, IOSTD_UNSPECIFIED}, {3, PIN_DIR_UNSPECIFIED, IOSTD_1V5}};
+    FixSlots(master.get(), fixes);
+    EXPECT_EQ(PinAtPosition(master.get(), 1)->Direction(), PIN_DIR_INPUT);
+    EXPECT_EQ(PinAtPosition(master.get(), 1)->IoStandard(), IOSTD_UNSPECIFIED);
+    EXPECT_EQ(PinAtPosition(master.get(), 2)->Direction(), PIN_DIR_UNSPECIFIED);
+    EXPECT_EQ(PinAtPosition(master.get(), 3)->Direction(), PIN_DIR_UNSPECIFIED);
+    EXPECT_EQ(PinAtPosition(master.get(), 3)->IoStandard(), IOSTD_1V5);
+    EXPECT_EQ(PinAtPosition(master.get(), 3)->Location(), "C8");
+}
+
+TEST(PinTable, InputsFixedInABusOfAnotherDirectionLeaveTheBus) {
+    TConnector master("HSMC-A", "", CONNECTOR_HSMC);
+    master.AddPin(new TPin("LED[76]", "A1", PIN_DIR_INOUT, IOSTD_2V5));
+    master.AddPin(new TPin("LED[77]", "A2", PIN_DIR_INPUT, IOSTD_2V5));  // a fixed clock input
+    master.AddPin(new TPin("LED[78]", "A3", PIN_DIR_INOUT, IOSTD_2V5));
+    master.AddPin(new TPin("CLKIN[0]", "A4", PIN_DIR_INPUT, IOSTD_2V5));
+    master.AddPin(new TPin("CLKIN[1]", "A5", PIN_DIR_INPUT, IOSTD_2V5));
+    master.AddPin(new TPin("CLKIN", "A6", PIN_DIR_INPUT, IOSTD_2V5));
+    master.AddPin(new TPin("D[0]", "A7", PIN_DIR_NONE, IOSTD_2V5));  // left out of the outputs
+    master.AddPin(nullptr);
+    EXPECT_EQ(SeparateInputsFromMixedBuses(&master), 1);
+    EXPECT_EQ(master.GetPin(0)->Name(), "LED[76]");
+    EXPECT_EQ(master.GetPin(1)->Name(), "LED_IN[77]");
+    EXPECT_EQ(master.GetPin(1)->Direction(), PIN_DIR_INPUT);
+    EXPECT_EQ(master.GetPin(3)->Name(), "CLKIN[0]");
+    EXPECT_EQ(master.GetPin(5)->Name(), "CLKIN");
+    EXPECT_EQ(SeparateInputsFromMixedBuses(&master), 0);
+}

@@ -1,6 +1,8 @@
 // The picture format and the pictures the program carries.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/Platform.h"
 #include "platform/Resources.h"
 #include "ui/Picture.h"
@@ -115,7 +117,8 @@ TEST(Pictures, EveryCardAndSelectorPictureIsThere) {
         EXPECT_EQ(p.Width(), 80) << name;
         EXPECT_EQ(p.Height(), 80) << name;
     }
-    // The selector's board pictures (Elverin's own comes with its form), 400 wide.
+    // The selector's board pictures (Elverin's own comes with its form), 400
+    // wide but for Strelk's, which is also its form's picture (250 x 274).
     const char* const boards[] = {
         "Quenlo_400_BITMAP", "Drumak_400_BITMAP", "Havrin_400_BITMAP", "Jostel_400_BITMAP", "Lumbrid_400_BITMAP",
         "Morvath_400_BITMAP", "Nellox_X2_400_BITMAP", "Nellox_X1_400_BITMAP", "Orrimet_400_BITMAP",
@@ -127,7 +130,7 @@ TEST(Pictures, EveryCardAndSelectorPictureIsThere) {
     for (const char* name : boards) {
         TPicture p;
         ASSERT_TRUE(p.LoadFromResource(name)) << name;
-        EXPECT_EQ(p.Width(), 400) << name;
+        EXPECT_EQ(p.Width(), std::string(name) == "Strelk_400_BITMAP" ? 250 : 400) << name;
         EXPECT_LE(p.Height(), 320) << name;  // fits the selector's panel
     }
     EXPECT_EQ(platform::FindResource("OBN_80_BITMAP"), platform::FindResource("obn_80_bitmap"));
