@@ -185,7 +185,7 @@ TEST_F(AppTest, TheSelectorOfEveryBoardOpensEachBoard) {
     const std::vector<MAINBOARD_ID> withForms = TFormMain::BoardsWithForms();
     for (int i = 0; i < static_cast<int>(listed.size()); ++i) {
         SCOPED_TRACE(static_cast<int>(listed[size_t(i)]));
-        if (std::find(withForms.begin(), withForms.end(), listed[size_t(i)]) == withForms.end()) continue;
+        EXPECT_NE(std::find(withForms.begin(), withForms.end(), listed[size_t(i)]), withForms.end());
         script().AnswerModal([i](ui::TForm& f) {
             auto& s = dynamic_cast<TFormBoardSelector&>(f);
             s.ListBoxMainBoard->UserClick(i);
