@@ -172,7 +172,7 @@ struct TCardListArgs {
 };
 
 // The items of an option combo and what the record stores for each.
-struct TOptionSpec {
+struct TOptionDesc {
     std::vector<std::string> Items;
     std::vector<int> Codes = {};  // the record value of each item; empty: the item index
     int FirstItem = 0;            // the item FillCombos selects
@@ -415,7 +415,7 @@ public:
     };
 
     // A connector as the board binds it.
-    struct TConnectorSpec {
+    struct TConnectorDesc {
         TConnectorControls Controls;
         std::vector<ui::TShape*> Frames = {};
         // The card list, or one per item of the Selector option.
@@ -460,15 +460,15 @@ public:
             }
         }
         for (TOptionBinding& o : m_OptionBindings) {
-            o.Combo->Items().Assign(o.Spec.Items);
-            o.Combo->SetItemIndex(o.Spec.FirstItem);
-            o.Combo->SetDropDownCount(static_cast<int>(o.Spec.Items.size()));
-            o.Remembered = o.Spec.FirstItem;
+            o.Combo->Items().Assign(o.Desc.Items);
+            o.Combo->SetItemIndex(o.Desc.FirstItem);
+            o.Combo->SetDropDownCount(static_cast<int>(o.Desc.Items.size()));
+            o.Remembered = o.Desc.FirstItem;
         }
         for (TConnectorBinding& c : m_Connectors)
-            FillConnectorCombo(c, c.Spec.Selector >= 0
-                                      ? ListForItem(c, m_OptionBindings[size_t(c.Spec.Selector)].Spec.FirstItem)
-                                      : c.Spec.Lists[0]);
+            FillConnectorCombo(c, c.Desc.Selector >= 0
+                                      ? ListForItem(c, m_OptionBindings[size_t(c.Desc.Selector)].Desc.FirstItem)
+                                      : c.Desc.Lists[0]);
     }
 
     virtual void ConfigToUI(const X_CONFIG& Config) {
@@ -487,17 +487,17 @@ public:
             p.Edit->SetText(m_OptionBindings[size_t(p.Option)].Combo->ItemIndex() > 0 ? RecordText(p.Field(record))
                                                                                      : std::string());
         for (TConnectorBinding& c : m_Connectors) {
-            if (c.Spec.Selector >= 0)
-                FillConnectorCombo(c, ListForItem(c, m_OptionBindings[size_t(c.Spec.Selector)].Combo->ItemIndex()));
+            if (c.Desc.Selector >= 0)
+                FillConnectorCombo(c, ListForItem(c, m_OptionBindings[size_t(c.Desc.Selector)].Combo->ItemIndex()));
             // A connector another mode hides keeps what it showed.
-            if (!ConnectorInUse(c) && c.Spec.WhenUnused == TWhenUnused::KeepsSelection) continue;
+            if (!ConnectorInUse(c) && c.Desc.WhenUnused == TWhenUnused::KeepsSelection) continue;
             // A card the list does not hold leaves the combo where it stands.
-            const int index = ListOf(c)->IndexOfDaughter(c.Spec.CardId.Get(Config));
+            const int index = ListOf(c)->IndexOfDaughter(c.Desc.CardId.Get(Config));
             if (index >= 0) {
                 c.Combo()->SetItemIndex(index);
                 c.RememberedItem = index;
             }
-            c.Prefix()->SetText(c.Combo()->ItemIndex() > 0 ? RecordText(c.Spec.Prefix(record)) : std::string());
+            c.Prefix()->SetText(c.Combo()->ItemIndex() > 0 ? RecordText(c.Desc.Prefix(record)) : std::string());
         }
         UpdateOptionStates();
         UpdateConnectorStates();
@@ -520,16 +520,16 @@ public:
         for (const TOptionPrefix& p : m_OptionPrefixes) SetRecordText(p.Field(Config), p.Edit->Text());
         for (TConnectorBinding& c : m_Connectors) {
             const bool inUse = ConnectorInUse(c);
-            c.Spec.CardId.Set(Config, inUse ? CardIdOf(c) : u8(DAUGHTER_NONE));
-            const bool keepPrefix = inUse || c.Spec.WhenUnused == TWhenUnused::ShowsNone;
-            SetRecordText(c.Spec.Prefix(Config), keepPrefix ? c.Prefix()->Text() : std::string());
+            c.Desc.CardId.Set(Config, inUse ? CardIdOf(c) : u8(DAUGHTER_NONE));
+            const bool keepPrefix = inUse || c.Desc.WhenUnused == TWhenUnused::ShowsNone;
+            SetRecordText(c.Desc.Prefix(Config), keepPrefix ? c.Prefix()->Text() : std::string());
         }
         return true;
     }
 
     virtual void UpdateImages() {
         for (const TConnectorBinding& c : m_Connectors)
-            if (c.Picture() != nullptr && (ConnectorInUse(c) || c.Spec.WhenUnused != TWhenUnused::KeepsSelection))
+            if (c.Picture() != nullptr && (ConnectorInUse(c) || c.Desc.WhenUnused != TWhenUnused::KeepsSelection))
                 TFormMain::ShowDaughterImage(c.Picture(), CardIdOf(c));
         for (const TOptionBinding& o : m_OptionBindings) {
             if (o.Picture.Image == nullptr) continue;
@@ -543,7 +543,7 @@ public:
         for (const TFlagBinding& f : m_Flags)
             for (ui::TShape* frame : f.Frames) frame->SetVisible(f.Box->Checked());
         for (const TConnectorBinding& c : m_Connectors)
-            for (ui::TShape* frame : c.Spec.Frames) frame->SetVisible(ConnectorInUse(c) && c.Combo()->ItemIndex() > 0);
+            for (ui::TShape* frame : c.Desc.Frames) frame->SetVisible(ConnectorInUse(c) && c.Combo()->ItemIndex() > 0);
         for (const TOptionBinding& o : m_OptionBindings) {
             for (const auto& frames : o.ItemFrames)
                 for (ui::TShape* frame : frames) frame->SetVisible(false);
@@ -718,7 +718,7 @@ public:
         if (id >= 0) {
             m_OptionBindings[size_t(id)].Remembered = combo->ItemIndex();
             for (TConnectorBinding& c : m_Connectors) {
-                if (c.Spec.Selector != id) continue;
+                if (c.Desc.Selector != id) continue;
                 // The card stays when the new list holds it.
                 const u8 card = CardIdOf(c);
                 FillConnectorCombo(c, ListForItem(c, combo->ItemIndex()));
@@ -740,7 +740,7 @@ public:
         for (const TOptionBinding& o : m_OptionBindings) controls.Options.push_back(o.Combo);
         for (const TConnectorBinding& c : m_Connectors) {
             controls.Connectors.push_back({c.Combo(), c.Prefix()});
-            controls.ConnectorSelectors.push_back(c.Spec.Selector);
+            controls.ConnectorSelectors.push_back(c.Desc.Selector);
         }
         return controls;
     }
@@ -845,11 +845,11 @@ protected:
             if (ItemOfValue(o, o.Field.Get(Config)) < 0) return false;
         for (const TConnectorBinding& c : m_Connectors) {
             const TSettings* list = ListOf(c);
-            if (c.Spec.Selector >= 0) {
-                const TOptionBinding& o = m_OptionBindings[size_t(c.Spec.Selector)];
+            if (c.Desc.Selector >= 0) {
+                const TOptionBinding& o = m_OptionBindings[size_t(c.Desc.Selector)];
                 list = ListForItem(c, ItemOfValue(o, o.Field.Get(Config)));
             }
-            if (list->IndexOfDaughter(c.Spec.CardId.Get(Config)) < 0) return false;
+            if (list->IndexOfDaughter(c.Desc.CardId.Get(Config)) < 0) return false;
         }
         return IsBoardRecordValid(Config);
     }
@@ -877,11 +877,11 @@ protected:
 
     // An option combo on a record field; returns its id (the order of
     // binding, from 0). itemFrames[k]: the frames shown while item k is.
-    int BindOption(ui::TComboBox* combo, TOptionField field, TOptionSpec spec, TComboEvent event = TComboEvent::OnChange,
+    int BindOption(ui::TComboBox* combo, TOptionField field, TOptionDesc desc, TComboEvent event = TComboEvent::OnChange,
                    std::vector<std::vector<ui::TShape*>> itemFrames = {}, TAvailability availability = {},
                    TOptionPicture picture = {}) {
-        QASSERT(spec.Codes.empty() || spec.Codes.size() == spec.Items.size());
-        m_OptionBindings.push_back(TOptionBinding{combo, std::move(field), std::move(spec), std::move(itemFrames),
+        QASSERT(desc.Codes.empty() || desc.Codes.size() == desc.Items.size());
+        m_OptionBindings.push_back(TOptionBinding{combo, std::move(field), std::move(desc), std::move(itemFrames),
                                                   std::move(availability), std::move(picture), 0, true});
         BindComboEvent(combo, event, ui::Method(this, &TBoardForm::OptionChange));
         return static_cast<int>(m_OptionBindings.size()) - 1;
@@ -939,12 +939,12 @@ protected:
     // A connector: its controls, frames, card list(s), fields, attach
     // description and in-use rule. Its place among the bindings is its place
     // in the attach order.
-    void BindConnector(TConnectorSpec spec) {
-        QASSERT(!spec.Lists.empty() && spec.CardId && spec.Prefix);
-        if (spec.Selector >= 0)
-            QASSERT(spec.Lists.size() == m_OptionBindings.at(size_t(spec.Selector)).Spec.Items.size());
-        BindComboEvent(spec.Controls.Combo, spec.Event, ui::Method(this, &TBoardForm::ComboBoxChange));
-        m_Connectors.push_back(TConnectorBinding{std::move(spec), 0, nullptr, true});
+    void BindConnector(TConnectorDesc desc) {
+        QASSERT(!desc.Lists.empty() && desc.CardId && desc.Prefix);
+        if (desc.Selector >= 0)
+            QASSERT(desc.Lists.size() == m_OptionBindings.at(size_t(desc.Selector)).Desc.Items.size());
+        BindComboEvent(desc.Controls.Combo, desc.Event, ui::Method(this, &TBoardForm::ComboBoxChange));
+        m_Connectors.push_back(TConnectorBinding{std::move(desc), 0, nullptr, true});
         m_AttachOrder.push_back({TStep::Connector, m_Connectors.size() - 1});
     }
 
@@ -955,7 +955,7 @@ protected:
     void BindGpioHeader(const TConnectorControls& controls, ui::TShape* frame, TCardListArgs args, TCardField cardId,
                         TPrefixField prefix, TComboEvent event, std::function<bool()> inUse = {},
                         TWhenUnused whenUnused = TWhenUnused::KeepsSelection) {
-        TConnectorSpec spec{.Controls = controls,
+        TConnectorDesc desc{.Controls = controls,
                             .Frames = frame != nullptr ? std::vector<ui::TShape*>{frame} : std::vector<ui::TShape*>{},
                             .Lists = {CardList(args)},
                             .CardId = std::move(cardId),
@@ -964,7 +964,7 @@ protected:
                             .Event = event,
                             .InUse = std::move(inUse),
                             .WhenUnused = whenUnused};
-        BindConnector(std::move(spec));
+        BindConnector(std::move(desc));
         m_AttachOrder.back().Kind = TStep::GpioHeader;
         m_pDaughterCombo.push_back(controls.Combo);
         m_pPrefixEdit.push_back(controls.Prefix);
@@ -1076,13 +1076,13 @@ protected:
     // prefix gets its attach description's default prefix.
     void ApplyDefaultPrefixes(X_CONFIG& Config) {
         for (TConnectorBinding& c : m_Connectors) {
-            const TAttach& a = c.Spec.Attach;
+            const TAttach& a = c.Desc.Attach;
             if (a.DefaultPrefix.empty()) continue;
-            const int card = c.Spec.CardId.Get(Config);
-            if (card == DAUGHTER_NONE || c.Spec.Prefix(Config)[0] != '\0') continue;
+            const int card = c.Desc.CardId.Get(Config);
+            if (card == DAUGHTER_NONE || c.Desc.Prefix(Config)[0] != '\0') continue;
             bool listed = a.DefaultPrefixCards.empty();
             for (u8 id : a.DefaultPrefixCards) listed = listed || id == card;
-            if (listed) SetRecordText(c.Spec.Prefix(Config), a.DefaultPrefix);
+            if (listed) SetRecordText(c.Desc.Prefix(Config), a.DefaultPrefix);
         }
     }
 
@@ -1105,11 +1105,11 @@ protected:
                 continue;
             }
             const TConnectorBinding& c = m_Connectors[step.Index];
-            const int card = c.Spec.CardId.Get(Config);
-            if (card == DAUGHTER_NONE || c.Spec.Attach.Kind == TAttachKind::None) continue;
-            const TAttach& a = c.Spec.Attach;
+            const int card = c.Desc.CardId.Get(Config);
+            if (card == DAUGHTER_NONE || c.Desc.Attach.Kind == TAttachKind::None) continue;
+            const TAttach& a = c.Desc.Attach;
             const u8 io = a.IoStandardOf ? a.IoStandardOf(Config) : a.IoStandard;
-            const std::string prefix = RecordText(c.Spec.Prefix(record));
+            const std::string prefix = RecordText(c.Desc.Prefix(record));
             const char* custom = a.CustomName.empty() ? nullptr : a.CustomName.c_str();
             bool ok = false;
             switch (a.Kind) {
@@ -1161,8 +1161,8 @@ protected:
         std::vector<std::string> prefixes;
         for (ui::TComboBox* combo : m_pDaughterCombo) {
             const TConnectorBinding* c = BindingOf(combo);
-            ids.push_back(static_cast<u8>(c->Spec.CardId.Get(Config)));
-            prefixes.push_back(RecordText(c->Spec.Prefix(record)));
+            ids.push_back(static_cast<u8>(c->Desc.CardId.Get(Config)));
+            prefixes.push_back(RecordText(c->Desc.Prefix(record)));
         }
         if (ids.size() >= 2) {
             if (ids[0] == ids[1] && ids[0] != 0 && TDaughterBoard::ConnectorTypeOf(ids[0]) == CONNECTOR_GPIO80)
@@ -1237,12 +1237,12 @@ protected:
     void UpdateConnectorStates() {
         bool headersBack = false;
         for (TConnectorBinding& c : m_Connectors) {
-            if (!c.Spec.InUse || c.Spec.WhenUnused == TWhenUnused::KeepsSelection) continue;
-            const bool inUse = c.Spec.InUse();
+            if (!c.Desc.InUse || c.Desc.WhenUnused == TWhenUnused::KeepsSelection) continue;
+            const bool inUse = c.Desc.InUse();
             if (!inUse) {
                 c.Combo()->SetEnabled(false);
                 c.Combo()->SetItemIndex(0);
-                if (c.Spec.WhenUnused == TWhenUnused::Cleared) {
+                if (c.Desc.WhenUnused == TWhenUnused::Cleared) {
                     c.Prefix()->SetText("");
                     c.RememberedItem = 0;
                 }
@@ -1279,7 +1279,7 @@ private:
     struct TOptionBinding {
         ui::TComboBox* Combo;
         TOptionField Field;
-        TOptionSpec Spec;
+        TOptionDesc Desc;
         std::vector<std::vector<ui::TShape*>> ItemFrames;
         TAvailability Availability;
         TOptionPicture Picture;
@@ -1287,13 +1287,13 @@ private:
         bool WasEnabled;    // as UpdateOptionStates last found it
     };
     struct TConnectorBinding {
-        TConnectorSpec Spec;
+        TConnectorDesc Desc;
         int RememberedItem;        // the card shown again when the connector is in use again
         TSettings* CurrentList;    // the list the combo holds now
         bool WasInUse;             // as UpdateConnectorStates last found it
-        ui::TComboBox* Combo() const { return Spec.Controls.Combo; }
-        ui::TEdit* Prefix() const { return Spec.Controls.Prefix; }
-        ui::TImage* Picture() const { return Spec.Controls.Picture; }
+        ui::TComboBox* Combo() const { return Desc.Controls.Combo; }
+        ui::TEdit* Prefix() const { return Desc.Controls.Prefix; }
+        ui::TImage* Picture() const { return Desc.Controls.Picture; }
     };
     struct TOptionPrefix {
         int Option;
@@ -1315,17 +1315,17 @@ private:
     };
 
     TSettings* ListForItem(const TConnectorBinding& c, int item) const {
-        if (c.Spec.Lists.size() == 1) return c.Spec.Lists[0];
-        return item >= 0 && static_cast<size_t>(item) < c.Spec.Lists.size() ? c.Spec.Lists[size_t(item)]
-                                                                             : c.Spec.Lists[0];
+        if (c.Desc.Lists.size() == 1) return c.Desc.Lists[0];
+        return item >= 0 && static_cast<size_t>(item) < c.Desc.Lists.size() ? c.Desc.Lists[size_t(item)]
+                                                                             : c.Desc.Lists[0];
     }
     // The list the connector's combo holds now.
     TSettings* ListOf(const TConnectorBinding& c) const {
-        return c.CurrentList != nullptr ? c.CurrentList : c.Spec.Lists[0];
+        return c.CurrentList != nullptr ? c.CurrentList : c.Desc.Lists[0];
     }
     u8 CardIdOf(const TConnectorBinding& c) const { return ListOf(c)->DaughterIdAt(c.Combo()->ItemIndex()); }
 
-    bool ConnectorInUse(const TConnectorBinding& c) const { return !c.Spec.InUse || c.Spec.InUse(); }
+    bool ConnectorInUse(const TConnectorBinding& c) const { return !c.Desc.InUse || c.Desc.InUse(); }
 
     void FillConnectorCombo(TConnectorBinding& c, TSettings* list) {
         c.CurrentList = list;
@@ -1355,14 +1355,14 @@ private:
 
     // The item of a record value; -1 when no item has it.
     static int ItemOfValue(const TOptionBinding& o, int value) {
-        const int n = static_cast<int>(o.Spec.Items.size());
-        if (o.Spec.Codes.empty()) return value >= 0 && value < n ? value : -1;
+        const int n = static_cast<int>(o.Desc.Items.size());
+        if (o.Desc.Codes.empty()) return value >= 0 && value < n ? value : -1;
         for (int i = 0; i < n; ++i)
-            if (o.Spec.Codes[size_t(i)] == value) return i;
+            if (o.Desc.Codes[size_t(i)] == value) return i;
         return -1;
     }
     static int ValueOfItem(const TOptionBinding& o, int item) {
-        return o.Spec.Codes.empty() ? item : o.Spec.Codes.at(size_t(item));
+        return o.Desc.Codes.empty() ? item : o.Desc.Codes.at(size_t(item));
     }
 
     // Prefixes that go into the generated names hold only letters, digits
@@ -1382,7 +1382,7 @@ private:
     // (or, taken away by another mode, still has its prefix used).
     bool PrefixMatters(const TConnectorBinding& c) const {
         if (!c.Prefix()->Enabled()) return false;
-        if (!ConnectorInUse(c)) return c.Spec.WhenUnused == TWhenUnused::ShowsNone;
+        if (!ConnectorInUse(c)) return c.Desc.WhenUnused == TWhenUnused::ShowsNone;
         return CardIdOf(c) != DAUGHTER_NONE;
     }
 

@@ -855,9 +855,9 @@ def extra_picture(desc):
 def board_modules():
     modules = []
     for path in sorted(glob.glob(os.path.join(ROOT, "scripts", "boards", "*.py"))):
-        spec = importlib.util.spec_from_file_location("board_" + os.path.basename(path)[:-3], path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        loader_spec = importlib.util.spec_from_file_location("board_" + os.path.basename(path)[:-3], path)
+        module = importlib.util.module_from_spec(loader_spec)
+        loader_spec.loader.exec_module(module)
         modules.append(module)
     return modules
 

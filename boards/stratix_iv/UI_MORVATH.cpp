@@ -120,7 +120,7 @@ TFormMorvath::TFormMorvath(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     BindGpioHeader(gpio1, ShapeGPIO_1, gpioCards, CardField(&MORVATH_CONFIG::nGpioDaughterId, GPIO_1),
                    PrefixField(&MORVATH_CONFIG::szGpioPrefixName, GPIO_1), TComboEvent::OnChange, gpioMode);
     for (int p = 0; p < MORVATH_KVIR_NUM; ++p) {
-        TConnectorSpec spec{.Controls = kvir[p],
+        TConnectorDesc desc{.Controls = kvir[p],
                             .Frames = {ShapeKVIR[p]},
                             .Lists = {kvirCards},
                             .CardId = CardField(&MORVATH_CONFIG::nKVIRDaughterId, p),
@@ -129,14 +129,14 @@ TFormMorvath::TFormMorvath(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
                             .Event = TComboEvent::OnChange};
         if (p == MORVATH_KVIR_A) {
             // Hidden under the headers, it keeps its card for later.
-            spec.InUse = [this] { return !CheckBoxGPIO->Checked(); };
-            spec.WhenUnused = TWhenUnused::KeepsSelection;
+            desc.InUse = [this] { return !CheckBoxGPIO->Checked(); };
+            desc.WhenUnused = TWhenUnused::KeepsSelection;
         } else if (p == MORVATH_KVIR_B) {
             // The socket takes it: None, locked.
-            spec.InUse = [this] { return !CheckBoxDDR2->Checked(); };
-            spec.WhenUnused = TWhenUnused::Cleared;
+            desc.InUse = [this] { return !CheckBoxDDR2->Checked(); };
+            desc.WhenUnused = TWhenUnused::Cleared;
         }
-        BindConnector(std::move(spec));
+        BindConnector(std::move(desc));
     }
     AddPrefixRule({{ComboBoxKVIR[0], ComboBoxKVIR[1], ComboBoxKVIR[2], ComboBoxKVIR[3]},
                    "KVIR-%c and KVIR-%c cannot have the same prefix name when both connect to the same type of "

@@ -30,11 +30,11 @@ const char* const kCheckBoxes[][2] = {
 };
 
 // Frames over the parts of the board picture, as the layout places them.
-struct TFrameSpec {
+struct TFrameDesc {
     const char* Name;
     TBounds Bounds;
 };
-const TFrameSpec kFrames[] = {
+const TFrameDesc kFrames[] = {
     {"ShapeGpio0", {20, 56, 150, 20}},   {"ShapeGpio1", {180, 56, 150, 20}},
     {"ShapeHSMC_A", {382, 86, 20, 96}},  {"ShapeHSMC_B", {382, 190, 20, 96}},
     {"ShapeDDR2_0", {300, 90, 30, 150}}, {"ShapeDDR2_1", {340, 90, 30, 150}},
@@ -55,7 +55,7 @@ TFormSorvint::TFormSorvint(ui::TComponent* owner) : TPlaceholderBoardForm(owner)
 
     CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 490, 204, 40});
     CreatePanel({8, 60, 417, 326}, "Sorvint", "Sorvint_400_BITMAP", 8, 48);
-    for (const TFrameSpec& f : kFrames) {
+    for (const TFrameDesc& f : kFrames) {
         ui::TShape* frame = AddFrame(f.Name, f.Bounds);
         frame->SetVisible(false);
         Frames.push_back(frame);

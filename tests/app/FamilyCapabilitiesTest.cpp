@@ -123,17 +123,17 @@ public:
         // KVIR ports: a list made by hand; B is taken away by the DDR2 socket.
         TSettings* kvir = CardList({.ByHand = {DAUGHTER_NONE, DAUGHTER_DVI, DAUGHTER_KVIR_LOOPBACK}});
         for (int p = 0; p < 2; ++p) {
-            TConnectorSpec spec{.Controls = p == 0 ? kvirA : kvirB,
+            TConnectorDesc desc{.Controls = p == 0 ? kvirA : kvirB,
                                 .Frames = p == 1 ? std::vector<ui::TShape*>{ShapeKVIR_B} : std::vector<ui::TShape*>{},
                                 .Lists = {kvir},
                                 .CardId = CardField(&FIXTURE_CONFIG::nKVIRDaughterId, p),
                                 .Prefix = PrefixField(&FIXTURE_CONFIG::szKVIRPrefixName, p),
                                 .Attach = {.Kind = TAttachKind::HsmcOrKvir, .Slot = MASTER_CONN_KVIR_A + p}};
             if (p == 1) {
-                spec.InUse = [this] { return !CheckBoxDDR2->Checked(); };
-                spec.WhenUnused = TWhenUnused::Cleared;
+                desc.InUse = [this] { return !CheckBoxDDR2->Checked(); };
+                desc.WhenUnused = TWhenUnused::Cleared;
             }
-            BindConnector(std::move(spec));
+            BindConnector(std::move(desc));
         }
         AddPrefixRule({{kvirA.Combo, kvirB.Combo},
                        "KVIR-%c and KVIR-%c cannot have the same prefix name when both connect to the same type of "

@@ -60,7 +60,7 @@ struct BoardPin {
 // The master connector as a board's pin table makes it: one placeholder per
 // position located at "L<position>", empty slots where the connector position
 // has no FPGA pin.
-struct MasterSpec {
+struct MasterDesc {
     u8 Type;
     int Slots;
     int MasterId;
@@ -72,7 +72,7 @@ struct MasterSpec {
 struct MergeCase {
     const char* What;
     Loader Load;
-    MasterSpec Master;
+    MasterDesc Master;
     const char* Prefix;
     u8 DaughterType;
     int Beeps;
@@ -81,7 +81,7 @@ struct MergeCase {
     std::vector<int> Off;     // master positions that carry no signal afterwards
 };
 
-std::unique_ptr<TConnector> MakeMaster(const MasterSpec& m) {
+std::unique_ptr<TConnector> MakeMaster(const MasterDesc& m) {
     std::unique_ptr<TConnector> master(model_test::MakeMaster("M", m.Type, m.MasterId, m.Slots, m.Empty));
     for (const Fixed& f : m.FixedSlots) {
         TPin* pin = master->GetPin(f.Position - 1);
@@ -97,7 +97,7 @@ std::unique_ptr<TConnector> MakeMaster(const MasterSpec& m) {
     return master;
 }
 
-const Fixed* FindFixed(const MasterSpec& m, int position) {
+const Fixed* FindFixed(const MasterDesc& m, int position) {
     for (const Fixed& f : m.FixedSlots)
         if (f.Position == position) return &f;
     return nullptr;
@@ -175,8 +175,8 @@ const std::vector<int> kHeaderEmpty = {11, 12, 29, 30};
 // ---------------------------------------------------------------------------
 
 TEST(CardMerge, GpioCards) {
-    const MasterSpec header0{CONNECTOR_GPIO40, GPIO_PIN_NUM, MASTER_CONN_GPIO_0, kHeaderEmpty};
-    const MasterSpec header1{CONNECTOR_GPIO40, GPIO_PIN_NUM, MASTER_CONN_GPIO_1, kHeaderEmpty};
+    const MasterDesc header0{CONNECTOR_GPIO40, GPIO_PIN_NUM, MASTER_CONN_GPIO_0, kHeaderEmpty};
+    const MasterDesc header1{CONNECTOR_GPIO40, GPIO_PIN_NUM, MASTER_CONN_GPIO_1, kHeaderEmpty};
     RunMerges({
         // A header whose first pin is a clock input only, whose second has a
         // fixed standard and whose third is not usable; no prefix.
@@ -259,8 +259,8 @@ TEST(CardMerge, RovanyNamesBecomeSignalsBehindThePrefix) {
 }
 
 TEST(CardMerge, HsmcCards) {
-    const MasterSpec portA{CONNECTOR_HSMC, HSMC_PIN_NUM, MASTER_CONN_HSMC_A, {}};
-    const MasterSpec portB{CONNECTOR_HSMC, HSMC_PIN_NUM, MASTER_CONN_HSMC_B, {}};
+    const MasterDesc portA{CONNECTOR_HSMC, HSMC_PIN_NUM, MASTER_CONN_HSMC_A, {}};
+    const MasterDesc portB{CONNECTOR_HSMC, HSMC_PIN_NUM, MASTER_CONN_HSMC_B, {}};
     RunMerges({
         // The port does not wire lane 7's negative legs, has a clock output of
         // its own standard, an input-only data pin and an unusable one.
