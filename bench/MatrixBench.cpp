@@ -4,11 +4,13 @@
 // as a project into a temporary folder. Tool runs are not part of it.
 //
 // Counters: projects and pins of the matrix, projects per second, and the
-// CPU seconds spent in the generator itself (writing the files) beside the
-// whole walk (forms, board models and files).
+// CPU seconds spent in the generator itself (building the texts and writing
+// the files; in user code and in the system) beside the whole walk (forms,
+// board models and files).
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,10 +25,15 @@
 
 namespace {
 
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+// The process's CPU seconds so far, in user code and in the system.
+struct TCpu {
+    double User = 0, System = 0;
+};
+TCpu CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return {seconds(u.ru_utime), seconds(u.ru_stime)};
 }
 
 class ScratchProgram {
@@ -59,22 +66,24 @@ void BM_GenerateWholeMatrix(benchmark::State& state) {
     platform::SetMessageHandler([](platform::MsgType, platform::MsgButtons, const std::string&) { return 1; });
     auto main = std::make_unique<TFormMain>(nullptr);
     long projects = 0, pins = 0;
-    double generatorCpu = 0;
+    TCpu generatorCpu;
     for (auto _ : state) {
         projects = pins = 0;
-        generatorCpu = 0;
+        generatorCpu = {};
         for (MAINBOARD_ID id : TFormMain::BoardsWithForms()) {
             const std::string root = program.Path() + "m/";
             board_matrix::TWalker walker(*main, root, [&](board_matrix::TProject& p, const TMainBoard* board) {
                 if (board == nullptr) return;
                 platform::ForceDirectories(p.Folder);
-                const double start = CpuSeconds();
+                const TCpu start = CpuSeconds();
                 TQuillon generator;
                 if (generator.Generate(board, p.Folder + p.Name + ".qpf")) {
                     ++projects;
                     pins += p.Pins;
                 }
-                generatorCpu += CpuSeconds() - start;
+                const TCpu end = CpuSeconds();
+                generatorCpu.User += end.User - start.User;
+                generatorCpu.System += end.System - start.System;
             });
             walker.Walk(id);
         }
@@ -85,7 +94,9 @@ void BM_GenerateWholeMatrix(benchmark::State& state) {
     state.counters["pins"] = static_cast<double>(pins);
     state.counters["projects_per_s"] =
         benchmark::Counter(static_cast<double>(projects), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["generator_cpu_s"] = generatorCpu;
+    state.counters["generator_cpu_s"] = generatorCpu.User + generatorCpu.System;
+    state.counters["generator_user_s"] = generatorCpu.User;
+    state.counters["generator_system_s"] = generatorCpu.System;
 }
 BENCHMARK(BM_GenerateWholeMatrix)->Unit(benchmark::kMillisecond)->Iterations(3);
 

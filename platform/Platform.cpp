@@ -252,9 +252,10 @@ bool ForceDirectories(const std::string& path) {
 }
 
 bool DeleteFileIfExists(const std::string& path) {
+    if (path.empty() || unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    // Not removed: fine where nothing (or a folder) stands there.
     struct stat st;
-    if (path.empty() || lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return true;
-    return unlink(path.c_str()) == 0;
+    return lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode);
 }
 
 namespace {
@@ -370,8 +371,24 @@ mode_t CurrentUmask() {
 }
 }  // namespace
 
+namespace {
+
+// Writes the whole data and closes the file: the count written, less than
+// size when the close reports a failure.
+long WriteAndClose(int fd, const void* data, size_t size) {
+    long written = WriteAll(fd, data, size);
+    if (close(fd) != 0 && written == static_cast<long>(size)) written = static_cast<long>(size) - 1;
+    return written;
+}
+
+}  // namespace
+
 long WriteNewFile(const std::string& path, const void* data, size_t size) {
     int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Where nothing stands yet, the file created here is a plain file of its
+    // own.
+    if (int fd = open(path.c_str(), flags | O_EXCL, 0666); fd >= 0) return WriteAndClose(fd, data, size);
+    if (errno != EEXIST) return -1;
     struct stat st;
     if (!path.empty() && lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
         (!S_ISREG(st.st_mode) || st.st_nlink > 1)) {
@@ -389,9 +406,7 @@ long WriteNewFile(const std::string& path, const void* data, size_t size) {
         errno = EINVAL;
         return -1;
     }
-    long written = WriteAll(fd, data, size);
-    if (close(fd) != 0 && written == static_cast<long>(size)) written = static_cast<long>(size) - 1;
-    return written;
+    return WriteAndClose(fd, data, size);
 }
 
 long WriteFileAtomically(const std::string& path, const void* data, size_t size) {
