@@ -138,14 +138,11 @@ std::string HtmlText(const std::string& text, bool attribute = false) {
 
 std::string HtmlAttribute(const std::string& text) { return HtmlText(text, true); }
 
-struct NoCaseLess {
-    bool operator()(const std::string& a, const std::string& b) const { return platform::CompareNoCase(a, b) < 0; }
-};
-
 // One FPGA location, one signal: walks the pins in generation order and finds
-// every active pin whose location an earlier active pin already has. Returns
-// the shared locations ordered by the pins that keep them; unplaced (when
-// given) receives the pins that are written without their location.
+// every active pin whose location an earlier active pin already has (compared
+// without regard to case). Returns the shared locations ordered by the pins
+// that keep them; unplaced (when given) receives the pins that are written
+// without their location.
 std::vector<TUnplacedPin> FindSharedLocations(const TMainBoard* board, std::unordered_set<const TPin*>* unplaced) {
     struct Keeper {
         const TPin* Pin;
@@ -153,7 +150,7 @@ std::vector<TUnplacedPin> FindSharedLocations(const TMainBoard* board, std::unor
         size_t Shared;  // index into the result, or npos
     };
     const size_t npos = static_cast<size_t>(-1);
-    std::map<std::string, Keeper, NoCaseLess> keepers;
+    std::unordered_map<std::string, Keeper> keepers;
     std::vector<TUnplacedPin> shared;
     std::vector<size_t> keeperOrder;  // per entry of shared
     size_t order = 0;
@@ -162,7 +159,7 @@ std::vector<TUnplacedPin> FindSharedLocations(const TMainBoard* board, std::unor
         for (int slot = 0; slot < connector->PinCount(); ++slot) {
             const TPin* pin = connector->GetPin(slot);
             if (!pin || !IsWrittenDirection(pin->Direction()) || pin->Location().empty()) continue;
-            auto [it, added] = keepers.emplace(pin->Location(), Keeper{pin, order++, npos});
+            auto [it, added] = keepers.emplace(platform::UpperCase(pin->Location()), Keeper{pin, order++, npos});
             if (added) continue;
             Keeper& keeper = it->second;
             if (keeper.Shared == npos) {
@@ -193,18 +190,33 @@ bool TQuillon::Generate(const TMainBoard* board, const std::string& qpfPath) {
     QASSERT(board);
     if (!board) return false;
     if (!CheckPinNames(board, qpfPath)) return false;
+    // The shared locations, found once for the writers below.
+    struct TForget {
+        TQuillon& Generator;
+        ~TForget() { Generator.m_pUnplaced = nullptr; }
+    } forget{*this};
+    std::unordered_set<const TPin*> unplaced;
+    std::vector<TUnplacedPin> shared = FindSharedLocations(board, &unplaced);
+    m_pUnplaced = &unplaced;
     if (!WriteQpf(platform::ChangeFileExt(qpfPath, ".qpf"))) return false;
     if (!WriteQsf(board, platform::ChangeFileExt(qpfPath, ".qsf"))) return false;
     if (!WriteTopVerilog(board, platform::ChangeFileExt(qpfPath, ".v"))) return false;
     if (!ExportVerilogIp(board, platform::ExtractFilePath(qpfPath))) return false;
     if (!WriteSdc(board, platform::ChangeFileExt(qpfPath, ".sdc"))) return false;
     if (!WriteHtmlReport(board, platform::ChangeFileExt(qpfPath, ".htm"))) return false;
-    m_UnplacedPins = SharedLocations(board);
+    m_UnplacedPins = std::move(shared);
     return true;
 }
 
 std::vector<TUnplacedPin> TQuillon::SharedLocations(const TMainBoard* board) {
     return board ? FindSharedLocations(board, nullptr) : std::vector<TUnplacedPin>();
+}
+
+const std::unordered_set<const TPin*>& TQuillon::UnplacedOf(const TMainBoard* board,
+                                                            std::unordered_set<const TPin*>& own) const {
+    if (m_pUnplaced) return *m_pUnplaced;
+    FindSharedLocations(board, &own);
+    return own;
 }
 
 std::string TQuillon::UnplacedPinsText(const std::vector<TUnplacedPin>& unplaced) {
@@ -343,8 +355,8 @@ bool TQuillon::WriteQsf(const TMainBoard* board, const std::string& path) {
     if (!extra.empty()) text += extra;
 
     // A location shared by several pins goes to the first of them only.
-    std::unordered_set<const TPin*> unplaced;
-    FindSharedLocations(board, &unplaced);
+    std::unordered_set<const TPin*> own;
+    const std::unordered_set<const TPin*>& unplaced = UnplacedOf(board, own);
     for (int c = 0; c < board->ConnectorCount(); ++c) {
         const TConnector* connector = board->GetConnector(c);
         if (connector->ActivePinCount() != 0) {
@@ -673,8 +685,8 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
     static const std::string kNoLocation;
 
     // Pins whose location an earlier pin keeps show none.
-    std::unordered_set<const TPin*> unplaced;
-    FindSharedLocations(board, &unplaced);
+    std::unordered_set<const TPin*> own;
+    const std::unordered_set<const TPin*>& unplaced = UnplacedOf(board, own);
 
     THtmlGenerator html;
     // A data cell; its text escaped only where it needs it.

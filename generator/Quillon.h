@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class TMainBoard;
+class TPin;
 
 // One FPGA location that several active pins of a board share. The settings
 // file assigns it to the first of them in generation order (connectors in
@@ -64,5 +66,11 @@ public:
     std::string GetSdcOutputDelays(const TMainBoard* board);
 
 private:
+    // The pins written without their location: those Generate found, or
+    // (for a writer called on its own) found into own.
+    const std::unordered_set<const TPin*>& UnplacedOf(const TMainBoard* board,
+                                                      std::unordered_set<const TPin*>& own) const;
+
     std::vector<TUnplacedPin> m_UnplacedPins;
+    const std::unordered_set<const TPin*>* m_pUnplaced = nullptr;  // while Generate runs
 };
