@@ -705,6 +705,29 @@ TEST_F(StrelkFormTest, CardLinesOnClockInputsBecomeInputsOfTheirOwn) {
     tool_check::ProjectPassesTheTools(platform::ExtractFilePath(qpf), "debug");
 }
 
+// Two voltage variants of HSMC Default pass the prefix rule (their ids
+// differ) but both take "HSM_": the names they make twice stop the
+// generation with the generator's box and the failure box.
+TEST_F(StrelkFormTest, HsmcDefaultVariantsUnderTheDefaultPrefixFailTheGeneration) {
+    TFormStrelk& form = Show();
+    Choose(form, B, DAUGHTER_HSMC_DEFAULT_1V5);
+    Choose(form, D, DAUGHTER_HSMC_DEFAULT);
+    form.EditProjectName->UserType("twice");
+    EXPECT_TRUE(form.Validate());
+    const std::string qpf = Generate(form);
+    const auto texts = boxes.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(Contains(texts[0], "is already used by pin")) << texts[0];
+    EXPECT_EQ(texts[1], "Failed to generate Quartus project: twice.qpf.");
+    EXPECT_FALSE(platform::FileExists(qpf));
+    // A prefix on one of them is enough.
+    boxes.Clear();
+    form.EditHSMC[D]->UserType("d_");
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(Generate(form), qpf);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{Success(qpf)});
+}
+
 // A slot that cannot be renamed, a record the pin table refuses: failed
 // generations, never an end of the program.
 TEST_F(StrelkFormTest, FailuresEndInTheFailureBox) {
