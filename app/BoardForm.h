@@ -518,6 +518,7 @@ public:
             if (o.Combo->ItemIndex() >= 0) o.Field.Set(Config, ValueOfItem(o, o.Combo->ItemIndex()));
         }
         for (const TOptionPrefix& p : m_OptionPrefixes) SetRecordText(p.Field(Config), p.Edit->Text());
+        FollowCoupledGpioPrefix();
         for (TConnectorBinding& c : m_Connectors) {
             const bool inUse = ConnectorInUse(c);
             c.Desc.CardId.Set(Config, inUse ? CardIdOf(c) : u8(DAUGHTER_NONE));
@@ -601,6 +602,21 @@ public:
         const TConnectorBinding* header = BindingOf(m_pDaughterCombo[0]);
         SyncGpioPairControls(changed, m_pDaughterCombo.data(), m_pPrefixEdit.data(),
                              [this, header](int item) { return ListOf(*header)->DaughterIdAt(item); });
+    }
+
+    // While an 80-pin card couples the two headers, the prefix typed in the
+    // header still open to the user is the pair's: the locked header's edit
+    // takes it.
+    void FollowCoupledGpioPrefix() {
+        if (m_pDaughterCombo.size() != 2) return;
+        for (size_t locked = 0; locked < 2; ++locked) {
+            const size_t open = 1 - locked;
+            const u8 card = CardIdOf(m_pDaughterCombo[locked]);
+            if (card != DAUGHTER_NONE && TDaughterBoard::ConnectorTypeOf(card) == CONNECTOR_GPIO80 &&
+                CardIdOf(m_pDaughterCombo[open]) == card && !m_pPrefixEdit[locked]->Enabled() &&
+                m_pPrefixEdit[open]->Enabled())
+                m_pPrefixEdit[locked]->SetText(m_pPrefixEdit[open]->Text());
+        }
     }
 
     // Both headers carry "GPIO Default" with empty prefixes.

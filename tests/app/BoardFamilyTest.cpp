@@ -115,7 +115,7 @@ TEST_F(BoardFamilyTest, An80PinCardTakesBothHeaders) {
     EXPECT_FALSE(f.ComboBoxGpio0->Enabled());
     EXPECT_FALSE(f.EditPrefixGpio0->Enabled());
     EXPECT_FALSE(f.ComboBoxGpio0->UserSelect(NONE));  // the user cannot reach it
-    // The copy is taken once; Generate uses GPIO-0's prefix.
+    // What is typed afterwards into the edit still open is the pair's prefix.
     f.EditPrefixGpio1->UserType("later_");
     EXPECT_TRUE(f.Validate());  // 80-pin cards never clash
     const std::string qpf = dir / "CodeGenerated/Pair/Pair/Pair.qpf";
@@ -124,8 +124,8 @@ TEST_F(BoardFamilyTest, An80PinCardTakesBothHeaders) {
     EXPECT_EQ(f.attachedTo, std::vector<std::string>{"GPIO_0_1"});
     ASSERT_EQ(boxes.Texts().size(), 2u);
     const std::string qsf = test_support::ReadFile(platform::ChangeFileExt(qpf, ".qsf"));
-    EXPECT_TRUE(Contains(qsf, "-to q_"));
-    EXPECT_FALSE(Contains(qsf, "-to later_"));
+    EXPECT_TRUE(Contains(qsf, "-to later_"));
+    EXPECT_FALSE(Contains(qsf, "-to q_"));
 
     // A card that cannot be attached fails the generation with the box, before
     // any file is written.

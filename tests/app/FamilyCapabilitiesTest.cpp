@@ -347,7 +347,7 @@ TEST_F(FamilyCapabilities, CardsAreAttachedAsTheirConnectorsSay) {
     f.kvirA.Prefix->UserType("dvi_");
     f.CheckBoxKvirMode->UserClick();
     f.gpio1.Combo->UserSelect(Item(f.gpio1.Combo, DAUGHTER_QOR_GPIO));
-    f.gpio1.Prefix->UserType("qor_");  // not copied: the pair took GPIO-1's prefix when the card was chosen
+    f.gpio1.Prefix->UserType("qor_");  // typed after the pair locked GPIO-0: still the pair's prefix
     f.CheckBoxDDR2->UserClick();
     const std::string qpf = dir / "CodeGenerated/Fixture/Fixture/Fixture.qpf";
     script().ChooseFile(qpf);
@@ -358,7 +358,7 @@ TEST_F(FamilyCapabilities, CardsAreAttachedAsTheirConnectorsSay) {
     EXPECT_EQ(f.attached[0].rfind("HSMC a_", 0), 0u) << f.attached[0];
     EXPECT_NE(f.attached[0].find("3.3-V LVTTL"), std::string::npos) << f.attached[0];
     EXPECT_EQ(f.attached[1].rfind("KVIR_A dvi_", 0), 0u) << f.attached[1];
-    EXPECT_EQ(f.attached[2].rfind("GPIO_0_1 ", 0), 0u) << f.attached[2];  // one 80-pin card, GPIO-0's prefix copy
+    EXPECT_EQ(f.attached[2].rfind("GPIO_0_1 qor_", 0), 0u) << f.attached[2];  // one 80-pin card, the open edit's prefix
     EXPECT_EQ(f.attached[3].rfind("DDR2 mem_", 0), 0u) << f.attached[3];
 
     // The HSMC Default card gets its default prefix when none is typed; the

@@ -80,15 +80,15 @@ TEST_F(QuenloForm, TheQorCardTakesBothHeaders) {
     EXPECT_EQ(form.ImageGpio0->Picture().Name(), "QOR_GPIO_80_BITMAP");
     EXPECT_EQ(form.ImageGpio1->Picture().Name(), "QOR_GPIO_80_BITMAP");
 
-    // One card, on both headers' master, with GPIO-0's (copied) prefix; what
-    // is typed into GPIO-1's edit afterwards is not used.
+    // One card, on both headers' master, with the prefix of the edit still
+    // open (GPIO-1's), typed after the card was chosen.
     form.EditPrefixGpio1->UserType("late_");
     const std::string qsf = Qsf(Generate(form, "Quenlo"));
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_TRUE(Contains(qsf, "# GPIO_0_1, GPIO_0_1 connect to QOR - High Speed ADC/DAC"));
-    EXPECT_TRUE(Contains(qsf, "PIN_AB12 -to adc_"));
-    EXPECT_TRUE(Contains(qsf, "PIN_AB11 -to adc_"));  // GPIO-1's first position
-    EXPECT_FALSE(Contains(qsf, "late_"));
+    EXPECT_TRUE(Contains(qsf, "PIN_AB12 -to late_"));
+    EXPECT_TRUE(Contains(qsf, "PIN_AB11 -to late_"));  // GPIO-1's first position
+    EXPECT_FALSE(Contains(qsf, "adc_"));
     EXPECT_FALSE(Contains(qsf, "LCD_DATA"));
 
     // Another card on GPIO-1 frees GPIO-0, which drops the 80-pin card.
