@@ -278,6 +278,15 @@ protected:
                      int pictureTop);
     // A highlight frame on Panel1: yellow pen of width 3, clear brush.
     ui::TShape* AddFrame(const std::string& name, TBounds bounds);
+    // Frames made from a table, each into its member.
+    struct TNamedFrame {
+        ui::TShape** Member;
+        const char* Name;
+        TBounds Bounds;
+    };
+    void AddFrames(std::initializer_list<TNamedFrame> frames) {
+        for (const TNamedFrame& f : frames) *f.Member = AddFrame(f.Name, f.Bounds);
+    }
     // Save Setting, Load Setting on the first row, Generate, Exit on the second.
     void CreateButtons(int left, int top, int width, int height, int gapX, int gapY);
     ui::TButton* AddButton(const std::string& name, const std::string& caption, TBounds bounds);
@@ -285,6 +294,13 @@ protected:
     void CreateConfigGroup(TBounds group, int editLeft, int editTop, int editWidth);
     ui::TCheckBox* AddCheckBox(const std::string& name, const std::string& caption, int left, int top,
                                int width = 150);
+    // Where a table of check boxes goes: PerColumn boxes down each column
+    // from (Left, Top), RowStep apart; the columns ColumnStep apart.
+    struct TBoxColumns {
+        int Left, Top, ColumnStep, RowStep, PerColumn, Width = 150;
+        int LeftOf(int i) const { return Left + ColumnStep * (i / PerColumn); }
+        int TopOf(int i) const { return Top + RowStep * (i % PerColumn); }
+    };
     // In GroupBox1 (or another parent): the bold title, the card combo
     // (ComboBox<suffix>), "Prefix Name:" with its edit (EditPrefix<suffix>)
     // and the 80 x 80 card picture (Image<suffix>) right of them.
@@ -871,6 +887,23 @@ protected:
     }
 
     // ---- Binding the controls to the record ----
+    // Peripheral check boxes made from a table, in columns, each bound to its
+    // flag with the frames that follow it.
+    struct TFlagBox {
+        ui::TCheckBox** Member;
+        const char* Name;
+        const char* Caption;
+        u8 X_CONFIG::*Field;
+        std::vector<ui::TShape*> Frames;
+    };
+    void AddFlagBoxes(std::initializer_list<TFlagBox> boxes, const TBoxColumns& columns) {
+        int i = 0;
+        for (const TFlagBox& b : boxes) {
+            *b.Member = AddCheckBox(b.Name, b.Caption, columns.LeftOf(i), columns.TopOf(i), columns.Width);
+            BindFlag(*b.Member, b.Field, b.Frames);
+            ++i;
+        }
+    }
     // A peripheral check box, its flag byte and the frames that follow it.
     void BindFlag(ui::TCheckBox* box, u8 X_CONFIG::*field, std::initializer_list<ui::TShape*> frames = {}) {
         BindFlag(box, FlagField(field), std::vector<ui::TShape*>(frames));

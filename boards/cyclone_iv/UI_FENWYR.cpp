@@ -52,37 +52,25 @@ TFormFenwyr::TFormFenwyr(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_FE
     ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {8, 474, 204, 36});
 
     CreateConfigGroup({432, 8, 349, 553}, 16, 52, 317);
-    struct Flag {
-        ui::TCheckBox** Box;
-        const char* Name;
-        const char* Caption;
-        u8 FENWYR_CONFIG::*Field;
-        ui::TShape* Frame;
-    };
-    const Flag flags[] = {
-        {&CheckBoxOSC, "CheckBoxOSC", "CLOCK", &FENWYR_CONFIG::bOSC, ShapeOSC},
-        {&CheckBoxLED, "CheckBoxLED", "LED x 18", &FENWYR_CONFIG::bLED, ShapeLED},
-        {&CheckBoxSeg7, "CheckBoxSeg7", "7-Segment x 4", &FENWYR_CONFIG::bSeg7, ShapeSeg7},
-        {&CheckBoxButton, "CheckBoxButton", "Button x 4", &FENWYR_CONFIG::bButton, ShapeButton},
-        {&CheckBoxSwitch, "CheckBoxSwitch", "Switch x 10", &FENWYR_CONFIG::bSwitch, ShapeSwitch},
-        {&CheckBoxEEPROM, "CheckBoxEEPROM", "EEPROM", &FENWYR_CONFIG::bEEPROM, ShapeEEPROM},
-        {&CheckBoxPS2, "CheckBoxPS2", "PS2", &FENWYR_CONFIG::bPS2, ShapePS2},
-        {&CheckBoxSDCARD, "CheckBoxSDCARD", "SD CARD", &FENWYR_CONFIG::bSDCARD, ShapeSDCARD},
-        {&CheckBoxVGA, "CheckBoxVGA", "VGA", &FENWYR_CONFIG::bVGA, ShapeVGA},
-        {&CheckBoxSDRAM, "CheckBoxSDRAM", "SDRAM, 64MB", &FENWYR_CONFIG::bSDRAM, ShapeSDRAM},
-        {&CheckBoxFlash, "CheckBoxFlash", "FLASH, 8MB", &FENWYR_CONFIG::bFlash, ShapeFlash},
-        {&CheckBoxRS232, "CheckBoxRS232", "RS-232", &FENWYR_CONFIG::bRS232, ShapeRS232},
-        {&CheckBoxSRAM, "CheckBoxSRAM", "SRAM, 2MB", &FENWYR_CONFIG::bSRAM, ShapeSRAM},
-        {&CheckBoxSma, "CheckBoxSma", "SMA", &FENWYR_CONFIG::bSma, ShapeSma},
-        {&CheckBoxAudio, "CheckBoxAudio", "Audio", &FENWYR_CONFIG::bAudio, ShapeAudio},
-        {&CheckBoxEthernet, "CheckBoxEthernet", "Ethernet", &FENWYR_CONFIG::bEthernet, ShapeEthernet},
-        {&CheckBoxLCD, "CheckBoxLCD", "LCD (Option)", &FENWYR_CONFIG::bLCD, ShapeLCD},
-    };
-    for (size_t i = 0; i < std::size(flags); ++i) {
-        const Flag& f = flags[i];
-        *f.Box = AddCheckBox(f.Name, f.Caption, i < 9 ? 16 : 184, 88 + static_cast<int>(i % 9) * 24);
-        BindFlag(*f.Box, f.Field, {f.Frame});
-    }
+    AddFlagBoxes({
+        {&CheckBoxOSC, "CheckBoxOSC", "CLOCK", &FENWYR_CONFIG::bOSC, {ShapeOSC}},
+        {&CheckBoxLED, "CheckBoxLED", "LED x 18", &FENWYR_CONFIG::bLED, {ShapeLED}},
+        {&CheckBoxSeg7, "CheckBoxSeg7", "7-Segment x 4", &FENWYR_CONFIG::bSeg7, {ShapeSeg7}},
+        {&CheckBoxButton, "CheckBoxButton", "Button x 4", &FENWYR_CONFIG::bButton, {ShapeButton}},
+        {&CheckBoxSwitch, "CheckBoxSwitch", "Switch x 10", &FENWYR_CONFIG::bSwitch, {ShapeSwitch}},
+        {&CheckBoxEEPROM, "CheckBoxEEPROM", "EEPROM", &FENWYR_CONFIG::bEEPROM, {ShapeEEPROM}},
+        {&CheckBoxPS2, "CheckBoxPS2", "PS2", &FENWYR_CONFIG::bPS2, {ShapePS2}},
+        {&CheckBoxSDCARD, "CheckBoxSDCARD", "SD CARD", &FENWYR_CONFIG::bSDCARD, {ShapeSDCARD}},
+        {&CheckBoxVGA, "CheckBoxVGA", "VGA", &FENWYR_CONFIG::bVGA, {ShapeVGA}},
+        {&CheckBoxSDRAM, "CheckBoxSDRAM", "SDRAM, 64MB", &FENWYR_CONFIG::bSDRAM, {ShapeSDRAM}},
+        {&CheckBoxFlash, "CheckBoxFlash", "FLASH, 8MB", &FENWYR_CONFIG::bFlash, {ShapeFlash}},
+        {&CheckBoxRS232, "CheckBoxRS232", "RS-232", &FENWYR_CONFIG::bRS232, {ShapeRS232}},
+        {&CheckBoxSRAM, "CheckBoxSRAM", "SRAM, 2MB", &FENWYR_CONFIG::bSRAM, {ShapeSRAM}},
+        {&CheckBoxSma, "CheckBoxSma", "SMA", &FENWYR_CONFIG::bSma, {ShapeSma}},
+        {&CheckBoxAudio, "CheckBoxAudio", "Audio", &FENWYR_CONFIG::bAudio, {ShapeAudio}},
+        {&CheckBoxEthernet, "CheckBoxEthernet", "Ethernet", &FENWYR_CONFIG::bEthernet, {ShapeEthernet}},
+        {&CheckBoxLCD, "CheckBoxLCD", "LCD (Option)", &FENWYR_CONFIG::bLCD, {ShapeLCD}},
+    }, {16, 88, 168, 24, 9, 150});
 
     const TConnectorControls gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 316, 225);
     const TConnectorControls hsmc = AddConnectorControls("HSMC", "HSMC", 16, 430, 225);

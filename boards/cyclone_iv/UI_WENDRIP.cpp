@@ -54,41 +54,29 @@ TFormWendrip::TFormWendrip(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     ButtonExit->SetDefault(true);
 
     CreateConfigGroup({432, 8, 349, 548}, 16, 52, 317);
-    struct Flag {
-        ui::TCheckBox** Box;
-        const char* Name;
-        const char* Caption;
-        u8 WENDRIP_CONFIG::*Field;
-        ui::TShape* Frame;
-    };
-    const Flag flags[] = {
-        {&CheckBoxOSC, "CheckBoxOSC", "CLOCK", &WENDRIP_CONFIG::bOSC, ShapeOSC},
-        {&CheckBoxLED, "CheckBoxLED", "LED x 27", &WENDRIP_CONFIG::bLED, ShapeLED},
-        {&CheckBoxSeg7, "CheckBoxSeg7", "7-Segment x 8", &WENDRIP_CONFIG::bSeg7, ShapeSeg7},
-        {&CheckBoxButton, "CheckBoxButton", "KEY x 4", &WENDRIP_CONFIG::bButton, ShapeButton},
-        {&CheckBoxSwitch, "CheckBoxSwitch", "Switch x 18", &WENDRIP_CONFIG::bSwitch, ShapeSwitch},
-        {&CheckBoxEEPROM, "CheckBoxEEPROM", "EEPROM, 32Kb", &WENDRIP_CONFIG::bEEPROM, ShapeEEPROM},
-        {&CheckBoxSDCARD, "CheckBoxSDCARD", "SD CARD", &WENDRIP_CONFIG::bSDCARD, ShapeSDCARD},
-        {&CheckBoxVGA, "CheckBoxVGA", "VGA", &WENDRIP_CONFIG::bVGA, ShapeVGA},
-        {&CheckBoxLCD, "CheckBoxLCD", "LCD", &WENDRIP_CONFIG::bLCD, ShapeLCD},
-        {&CheckBoxSDRAM, "CheckBoxSDRAM", "SDRAM, 128MB", &WENDRIP_CONFIG::bSDRAM, ShapeSDRAM},
-        {&CheckBoxFlash, "CheckBoxFlash", "FLASH, 64MB", &WENDRIP_CONFIG::bFlash, ShapeFlash},
-        {&CheckBoxRS232, "CheckBoxRS232", "RS-232", &WENDRIP_CONFIG::bRS232, ShapeRS232},
+    AddFlagBoxes({
+        {&CheckBoxOSC, "CheckBoxOSC", "CLOCK", &WENDRIP_CONFIG::bOSC, {ShapeOSC}},
+        {&CheckBoxLED, "CheckBoxLED", "LED x 27", &WENDRIP_CONFIG::bLED, {ShapeLED}},
+        {&CheckBoxSeg7, "CheckBoxSeg7", "7-Segment x 8", &WENDRIP_CONFIG::bSeg7, {ShapeSeg7}},
+        {&CheckBoxButton, "CheckBoxButton", "KEY x 4", &WENDRIP_CONFIG::bButton, {ShapeButton}},
+        {&CheckBoxSwitch, "CheckBoxSwitch", "Switch x 18", &WENDRIP_CONFIG::bSwitch, {ShapeSwitch}},
+        {&CheckBoxEEPROM, "CheckBoxEEPROM", "EEPROM, 32Kb", &WENDRIP_CONFIG::bEEPROM, {ShapeEEPROM}},
+        {&CheckBoxSDCARD, "CheckBoxSDCARD", "SD CARD", &WENDRIP_CONFIG::bSDCARD, {ShapeSDCARD}},
+        {&CheckBoxVGA, "CheckBoxVGA", "VGA", &WENDRIP_CONFIG::bVGA, {ShapeVGA}},
+        {&CheckBoxLCD, "CheckBoxLCD", "LCD", &WENDRIP_CONFIG::bLCD, {ShapeLCD}},
+        {&CheckBoxSDRAM, "CheckBoxSDRAM", "SDRAM, 128MB", &WENDRIP_CONFIG::bSDRAM, {ShapeSDRAM}},
+        {&CheckBoxFlash, "CheckBoxFlash", "FLASH, 64MB", &WENDRIP_CONFIG::bFlash, {ShapeFlash}},
+        {&CheckBoxRS232, "CheckBoxRS232", "RS-232", &WENDRIP_CONFIG::bRS232, {ShapeRS232}},
         {&CheckBoxAccelerometer, "CheckBoxAccelerometer", "Accelerometer", &WENDRIP_CONFIG::bAccelerometer,
-         ShapeAccelerometer},
-        {&CheckBoxSSRAM, "CheckBoxSSRAM", "SSRAM", &WENDRIP_CONFIG::bSSRAM, ShapeSSRAM},
-        {&CheckBoxSma, "CheckBoxSma", "SMA", &WENDRIP_CONFIG::bSma, ShapeSma},
-        {&CheckBoxIR, "CheckBoxIR", "IR Receiver", &WENDRIP_CONFIG::bIR, ShapeIR},
-        {&CheckBoxEthernet, "CheckBoxEthernet", "Ethernet", &WENDRIP_CONFIG::bEthernet, ShapeEthernet},
-        {&CheckBoxTvDecode, "CheckBoxTvDecode", "TV Decoder", &WENDRIP_CONFIG::bTvDecode, ShapeTvDecode},
-        {&CheckBoxPCIeHardIP, "CheckBoxPCIeHardIP", "PCIe Hard IP", &WENDRIP_CONFIG::bPCIeHardIP, ShapePCIeHardIP},
-        {&CheckBoxPCIeSoftIP, "CheckBoxPCIeSoftIP", "PCIe Soft IP", &WENDRIP_CONFIG::bPCIeSoftIP, ShapePCIeSoftIP},
-    };
-    for (size_t i = 0; i < std::size(flags); ++i) {
-        const Flag& f = flags[i];
-        *f.Box = AddCheckBox(f.Name, f.Caption, i < 10 ? 16 : 184, 86 + static_cast<int>(i % 10) * 22);
-        BindFlag(*f.Box, f.Field, {f.Frame});
-    }
+         {ShapeAccelerometer}},
+        {&CheckBoxSSRAM, "CheckBoxSSRAM", "SSRAM", &WENDRIP_CONFIG::bSSRAM, {ShapeSSRAM}},
+        {&CheckBoxSma, "CheckBoxSma", "SMA", &WENDRIP_CONFIG::bSma, {ShapeSma}},
+        {&CheckBoxIR, "CheckBoxIR", "IR Receiver", &WENDRIP_CONFIG::bIR, {ShapeIR}},
+        {&CheckBoxEthernet, "CheckBoxEthernet", "Ethernet", &WENDRIP_CONFIG::bEthernet, {ShapeEthernet}},
+        {&CheckBoxTvDecode, "CheckBoxTvDecode", "TV Decoder", &WENDRIP_CONFIG::bTvDecode, {ShapeTvDecode}},
+        {&CheckBoxPCIeHardIP, "CheckBoxPCIeHardIP", "PCIe Hard IP", &WENDRIP_CONFIG::bPCIeHardIP, {ShapePCIeHardIP}},
+        {&CheckBoxPCIeSoftIP, "CheckBoxPCIeSoftIP", "PCIe Soft IP", &WENDRIP_CONFIG::bPCIeSoftIP, {ShapePCIeSoftIP}},
+    }, {16, 86, 168, 22, 10, 150});
 
     const TConnectorControls gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 312, 225);
     const TConnectorControls hsmc = AddConnectorControls("HSMC", "HSMC", 16, 424, 225);

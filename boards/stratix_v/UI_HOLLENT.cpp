@@ -35,11 +35,7 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {633, 734, 193, 26});
     CreatePanel({8, 60, 417, 318}, "Hollent FPGA Board", "Hollent_400_BITMAP", kPictureLeft, kPictureTop);
-    const struct {
-        ui::TShape** Member;
-        const char* Name;
-        TBounds Bounds;
-    } frames[] = {
+    AddFrames({
         {&ShapeFmc_A, "ShapeFmc_A", OnPicture(10, 8, 130, 22)},
         {&ShapeFmc_B, "ShapeFmc_B", OnPicture(150, 8, 130, 22)},
         {&ShapeFmc_C, "ShapeFmc_C", OnPicture(10, 220, 130, 22)},
@@ -61,8 +57,7 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&ShapeLED, "ShapeLED", OnPicture(240, 170, 48, 10)},
         {&ShapeSwitch, "ShapeSwitch", OnPicture(240, 184, 40, 14)},
         {&ShapeButton, "ShapeButton", OnPicture(240, 202, 56, 16)},
-    };
-    for (const auto& f : frames) *f.Member = AddFrame(f.Name, f.Bounds);
+    });
 
     CreateButtons(432, 674, 193, 26, 8, 4);
     ButtonSave->SetCaption("Save Setting...");
@@ -76,13 +71,7 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     LabelBoard = clock_chips::AddLabel(GroupBox1, "LabelBoard", "Board Type:", 16, 80);
     ComboBoxBoard = ui::NewControl<ui::TComboBox>(GroupBox1, "ComboBoxBoard", 110, 76, 150, 24);
     ComboBoxBoard->SetCursor(ui::crHandPoint);
-    const struct {
-        ui::TCheckBox** Member;
-        const char* Name;
-        const char* Caption;
-        u8 HOLLENT_CONFIG::*Field;
-        std::vector<ui::TShape*> Frames;
-    } boxes[] = {
+    AddFlagBoxes({
         {&CheckBoxOSC, "CheckBoxOSC", "CLOCK ", &HOLLENT_CONFIG::bOSC, {ShapeOSC}},
         {&CheckBoxLED, "CheckBoxLED", "LED x  4", &HOLLENT_CONFIG::bLED, {ShapeLED}},
         {&CheckBoxButton, "CheckBoxButton", "Button x 4", &HOLLENT_CONFIG::bButton, {ShapeButton}},
@@ -99,12 +88,7 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&CheckBoxFan, "CheckBoxFan", "Fan Control", &HOLLENT_CONFIG::bFan, {ShapeFan}},
         {&CheckBoxSSRAM, "CheckBoxSSRAM", "SSRAM (2MB)", &HOLLENT_CONFIG::bSSRAM, {ShapeSSRAM}},
         {&CheckBoxFlash, "CheckBoxFlash", "Flash (64MB)", &HOLLENT_CONFIG::bFlash, {ShapeFlash}},
-    };
-    for (size_t i = 0; i < std::size(boxes); ++i) {
-        const int column = i < 9 ? 0 : 1, row = column == 0 ? int(i) : int(i) - 9;
-        *boxes[i].Member = AddCheckBox(boxes[i].Name, boxes[i].Caption, 16 + 184 * column, 106 + 22 * row, 170);
-        BindFlag(*boxes[i].Member, boxes[i].Field, boxes[i].Frames);
-    }
+    }, {16, 106, 184, 22, 9, 170});
     CheckBoxExtPLL = AddCheckBox("CheckBoxExtPLL", "Programmable PLL", 200, 106 + 22 * 7, 170);
     CheckBoxDDR3->SetHint("Up to 4GB, 1066 data rate");
     CheckBoxDDR3->SetShowHint(true);

@@ -35,11 +35,7 @@ TFormTamblin::TFormTamblin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {432, 512, 191, 28});
     CreatePanel({8, 60, 417, 256}, "Tamblin FPGA Board", "Tamblin_BITMAP", kPictureLeft, kPictureTop);
-    const struct {
-        ui::TShape** Member;
-        const char* Name;
-        TBounds Bounds;
-    } frames[] = {
+    AddFrames({
         {&ShapeQsfp_A, "ShapeQsfp_A", OnPicture(4, 6, 44, 36)},
         {&ShapeQsfp_B, "ShapeQsfp_B", OnPicture(4, 46, 44, 36)},
         {&ShapeQsfp_C, "ShapeQsfp_C", OnPicture(4, 86, 44, 36)},
@@ -61,8 +57,7 @@ TFormTamblin::TFormTamblin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&ShapeLED, "ShapeLED", OnPicture(338, 36, 48, 10)},
         {&ShapeSwitch, "ShapeSwitch", OnPicture(338, 52, 30, 14)},
         {&ShapeButton, "ShapeButton", OnPicture(338, 72, 56, 18)},
-    };
-    for (const auto& f : frames) *f.Member = AddFrame(f.Name, f.Bounds);
+    });
 
     CreateButtons(432, 416, 191, 28, 9, 4);
     ButtonSave->SetCaption("Save Setting...");
@@ -75,13 +70,7 @@ TFormTamblin::TFormTamblin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The 22 boxes, two columns, in the record's order.
     CreateConfigGroup({432, 8, 391, 400}, 16, 44, 359);
-    const struct {
-        ui::TCheckBox** Member;
-        const char* Name;
-        const char* Caption;
-        u8 TAMBLIN_CONFIG::*Field;
-        std::vector<ui::TShape*> Frames;
-    } boxes[] = {
+    AddFlagBoxes({
         {&CheckBoxOSC, "CheckBoxOSC", "CLOCK ", &TAMBLIN_CONFIG::bOSC, {ShapeOSC}},
         {&CheckBoxLED, "CheckBoxLED", "LED x  8", &TAMBLIN_CONFIG::bLED, {ShapeLED, ShapeBracketLED}},
         {&CheckBoxSeg7, "CheckBoxSeg7", "7-Segment x 2", &TAMBLIN_CONFIG::bSeg7, {ShapeSeg7}},
@@ -104,12 +93,7 @@ TFormTamblin::TFormTamblin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&CheckBoxFan, "CheckBoxFan", "Fan Control", &TAMBLIN_CONFIG::bFan, {ShapeFan}},
         {&CheckBoxFlash, "CheckBoxFlash", "Flash (256MB)", &TAMBLIN_CONFIG::bFlash, {ShapeFlash}},
         {&CheckBoxPceiClk, "CheckBoxPceiClk", "PCIe On-Board Clock", &TAMBLIN_CONFIG::bPceiClk, {}},
-    };
-    for (size_t i = 0; i < std::size(boxes); ++i) {
-        const int column = i < 11 ? 0 : 1, row = column == 0 ? int(i) : int(i) - 11;
-        *boxes[i].Member = AddCheckBox(boxes[i].Name, boxes[i].Caption, 16 + 184 * column, 80 + 22 * row, 170);
-        BindFlag(*boxes[i].Member, boxes[i].Field, boxes[i].Frames);
-    }
+    }, {16, 80, 184, 22, 11, 170});
     for (ui::TCheckBox* ddr3 : {CheckBoxDDR3_0, CheckBoxDDR3_1}) {
         ddr3->SetHint("Up to 4GB, 800 data rate");
         ddr3->SetShowHint(true);

@@ -31,11 +31,7 @@ TFormTusvor::TFormTusvor(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_TU
     CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {633, 380, 193, 28});
     ImageAltera->SetVisible(false);  // this board shows the maker's logo only
     CreatePanel({8, 60, 417, 252}, "Tusvor FPGA Board", "Tusvor_BITMAP", kPictureLeft, kPictureTop);
-    const struct {
-        ui::TShape** Member;
-        const char* Name;
-        TBounds Bounds;
-    } frames[] = {
+    AddFrames({
         {&ShapeSfp_A, "ShapeSfp_A", OnPicture(4, 8, 44, 38)},
         {&ShapeSfp_B, "ShapeSfp_B", OnPicture(4, 52, 44, 38)},
         {&ShapeSata, "ShapeSata", OnPicture(4, 98, 44, 16)},
@@ -56,8 +52,7 @@ TFormTusvor::TFormTusvor(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_TU
         {&ShapeLED, "ShapeLED", OnPicture(320, 8, 40, 10)},
         {&ShapeSwitch, "ShapeSwitch", OnPicture(320, 24, 30, 14)},
         {&ShapeButton, "ShapeButton", OnPicture(320, 44, 40, 16)},
-    };
-    for (const auto& f : frames) *f.Member = AddFrame(f.Name, f.Bounds);
+    });
 
     CreateButtons(432, 316, 193, 28, 8, 4);
     ButtonSave->SetCaption("Save Setting...");
@@ -68,13 +63,7 @@ TFormTusvor::TFormTusvor(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_TU
 
     // The 18 boxes, two columns, in the record's order.
     CreateConfigGroup({432, 8, 394, 300}, 16, 44, 362);
-    const struct {
-        ui::TCheckBox** Member;
-        const char* Name;
-        const char* Caption;
-        u8 TUSVOR_CONFIG::*Field;
-        std::vector<ui::TShape*> Frames;
-    } boxes[] = {
+    AddFlagBoxes({
         {&CheckBoxOSC, "CheckBoxOSC", "CLOCK ", &TUSVOR_CONFIG::bOSC, {ShapeOSC}},
         {&CheckBoxLED, "CheckBoxLED", "LED x  4", &TUSVOR_CONFIG::bLED, {ShapeLED}},
         {&CheckBoxButton, "CheckBoxButton", "Button x 2", &TUSVOR_CONFIG::bButton, {ShapeButton}},
@@ -93,12 +82,7 @@ TFormTusvor::TFormTusvor(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_TU
         {&CheckBoxFan, "CheckBoxFan", "Fan Control", &TUSVOR_CONFIG::bFan, {ShapeFan}},
         {&CheckBoxFlash, "CheckBoxFlash", "Flash (256MB)", &TUSVOR_CONFIG::bFlash, {ShapeFlash}},
         {&CheckBoxRs422, "CheckBoxRs422", "1394 to RS-422", &TUSVOR_CONFIG::bRs422, {ShapeRs422}},
-    };
-    for (size_t i = 0; i < std::size(boxes); ++i) {
-        const int column = i < 9 ? 0 : 1, row = column == 0 ? int(i) : int(i) - 9;
-        *boxes[i].Member = AddCheckBox(boxes[i].Name, boxes[i].Caption, 16 + 184 * column, 80 + 22 * row, 170);
-        BindFlag(*boxes[i].Member, boxes[i].Field, boxes[i].Frames);
-    }
+    }, {16, 80, 184, 22, 9, 170});
     for (ui::TCheckBox* ddr3 : {CheckBoxDDR3_0, CheckBoxDDR3_1}) {
         ddr3->SetHint("Up to 4GB, 800 data rate");
         ddr3->SetShowHint(true);

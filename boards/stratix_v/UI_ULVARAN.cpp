@@ -41,11 +41,7 @@ TFormUlvaran::TFormUlvaran(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {632, 462, 192, 28});
     CreatePanel({8, 60, 417, 252}, "Ulvaran FPGA Board", "Ulvaran_BITMAP", kPictureLeft, kPictureTop);
-    const struct {
-        ui::TShape** Member;
-        const char* Name;
-        TBounds Bounds;
-    } frames[] = {
+    AddFrames({
         {&ShapeSfp_A, "ShapeSfp_A", OnPicture(4, 6, 44, 38)},
         {&ShapeSfp_B, "ShapeSfp_B", OnPicture(4, 48, 44, 38)},
         {&ShapeSfp_C, "ShapeSfp_C", OnPicture(4, 90, 44, 38)},
@@ -76,8 +72,7 @@ TFormUlvaran::TFormUlvaran(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&ShapeLED, "ShapeLED", OnPicture(344, 108, 48, 10)},
         {&ShapeSwitch, "ShapeSwitch", OnPicture(344, 122, 40, 14)},
         {&ShapeButton, "ShapeButton", OnPicture(344, 140, 52, 18)},
-    };
-    for (const auto& f : frames) *f.Member = AddFrame(f.Name, f.Bounds);
+    });
 
     CreateButtons(432, 398, 192, 28, 8, 4);
     ButtonSave->SetCaption("Save Setting...");
@@ -88,13 +83,7 @@ TFormUlvaran::TFormUlvaran(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The 25 boxes, two columns, in the record's order.
     CreateConfigGroup({432, 8, 392, 382}, 16, 44, 360);
-    const struct {
-        ui::TCheckBox** Member;
-        const char* Name;
-        const char* Caption;
-        u8 ULVARAN_CONFIG::*Field;
-        std::vector<ui::TShape*> Frames;
-    } boxes[] = {
+    AddFlagBoxes({
         {&CheckBoxOSC, "CheckBoxOSC", "CLOCK ", &ULVARAN_CONFIG::bOSC, {ShapeOSC}},
         {&CheckBoxLED, "CheckBoxLED", "LED x  10", &ULVARAN_CONFIG::bLED, {ShapeLED, ShapeRJ45LED, ShapeBracketLED}},
         {&CheckBoxSeg7, "CheckBoxSeg7", "7-Segment x 2", &ULVARAN_CONFIG::bSeg7, {ShapeSeg7}},
@@ -120,12 +109,7 @@ TFormUlvaran::TFormUlvaran(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&CheckBoxFan, "CheckBoxFan", "Fan Control", &ULVARAN_CONFIG::bFan, {ShapeFan}},
         {&CheckBoxFlash, "CheckBoxFlash", "Flash (256MB)", &ULVARAN_CONFIG::bFlash, {ShapeFlash}},
         {&CheckBoxRs422, "CheckBoxRs422", "RS-422", &ULVARAN_CONFIG::bRs422, {ShapeRs422}},
-    };
-    for (size_t i = 0; i < std::size(boxes); ++i) {
-        const int column = i < 13 ? 0 : 1, row = column == 0 ? int(i) : int(i) - 13;
-        *boxes[i].Member = AddCheckBox(boxes[i].Name, boxes[i].Caption, 16 + 184 * column, 80 + 22 * row, 170);
-        BindFlag(*boxes[i].Member, boxes[i].Field, boxes[i].Frames);
-    }
+    }, {16, 80, 184, 22, 13, 170});
 
     // The oscillators: each combo enabled only while an interface needs its
     // chip, forced to "Not Use" otherwise; the choice comes back with it.

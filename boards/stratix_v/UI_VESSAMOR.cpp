@@ -39,11 +39,7 @@ TFormVessamor::TFormVessamor(ui::TComponent* owner) : TBoardForm(owner, MAINBOAR
 
     CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {631, 486, 191, 28});
     CreatePanel({8, 60, 417, 318}, "Vessamor FPGA Board", "Vessamor_BITMAP", kPictureLeft, kPictureTop);
-    const struct {
-        ui::TShape** Member;
-        const char* Name;
-        TBounds Bounds;
-    } frames[] = {
+    AddFrames({
         {&ShapeSfp_A, "ShapeSfp_A", OnPicture(4, 6, 44, 40)},
         {&ShapeSfp_B, "ShapeSfp_B", OnPicture(4, 50, 44, 40)},
         {&ShapeSfp_C, "ShapeSfp_C", OnPicture(4, 94, 44, 40)},
@@ -66,8 +62,7 @@ TFormVessamor::TFormVessamor(ui::TComponent* owner) : TBoardForm(owner, MAINBOAR
         {&ShapeLED, "ShapeLED", OnPicture(250, 150, 48, 10)},
         {&ShapeSwitch, "ShapeSwitch", OnPicture(250, 166, 40, 14)},
         {&ShapeButton, "ShapeButton", OnPicture(250, 186, 52, 18)},
-    };
-    for (const auto& f : frames) *f.Member = AddFrame(f.Name, f.Bounds);
+    });
 
     CreateButtons(432, 422, 191, 28, 8, 4);
     ButtonSave->SetCaption("Save Setting...");
@@ -78,13 +73,7 @@ TFormVessamor::TFormVessamor(ui::TComponent* owner) : TBoardForm(owner, MAINBOAR
 
     // The 17 boxes, two columns, in the record's order.
     CreateConfigGroup({432, 8, 390, 290}, 16, 44, 358);
-    const struct {
-        ui::TCheckBox** Member;
-        const char* Name;
-        const char* Caption;
-        u8 VESSAMOR_CONFIG::*Field;
-        std::vector<ui::TShape*> Frames;
-    } boxes[] = {
+    AddFlagBoxes({
         {&CheckBoxOSC, "CheckBoxOSC", "CLOCK ", &VESSAMOR_CONFIG::bOSC, {ShapeOSC}},
         {&CheckBoxLED, "CheckBoxLED", "LED x  10", &VESSAMOR_CONFIG::bLED, {ShapeLED, ShapeBracketLED, ShapeRJ45LED}},
         {&CheckBoxButton, "CheckBoxButton", "Button x 4", &VESSAMOR_CONFIG::bButton, {ShapeButton}},
@@ -102,12 +91,7 @@ TFormVessamor::TFormVessamor(ui::TComponent* owner) : TBoardForm(owner, MAINBOAR
         {&CheckBoxFlash, "CheckBoxFlash", "Flash (256MB)", &VESSAMOR_CONFIG::bFlash, {ShapeFlash}},
         {&CheckBoxSSRAM, "CheckBoxSSRAM", "SSRAM", &VESSAMOR_CONFIG::bSSRAM, {ShapeSSRAM}},
         {&CheckBoxRs422, "CheckBoxRs422", "RS-422", &VESSAMOR_CONFIG::bRs422, {ShapeRs422}},
-    };
-    for (size_t i = 0; i < std::size(boxes); ++i) {
-        const int column = i < 9 ? 0 : 1, row = column == 0 ? int(i) : int(i) - 9;
-        *boxes[i].Member = AddCheckBox(boxes[i].Name, boxes[i].Caption, 16 + 184 * column, 80 + 22 * row, 170);
-        BindFlag(*boxes[i].Member, boxes[i].Field, boxes[i].Frames);
-    }
+    }, {16, 80, 184, 22, 9, 170});
 
     // The oscillators: the Si570 serves the SFP+ cages, the CDCM61004 the
     // SATA ports, the SFP+ cages and a transceiver card; each combo is
