@@ -32,11 +32,7 @@ TEST_F(HavrinForm, StartsWithItsDefaults) {
     EXPECT_EQ(form.ClientWidth(), 793);
     EXPECT_EQ(form.ClientHeight(), 554);
     EXPECT_EQ(form.ImageBoard->Picture().Name(), "Havrin_FORM_BITMAP");
-    const struct {
-        ui::TCheckBox* Box;
-        const char* Caption;
-        std::vector<ui::TShape*> Frames;
-    } flags[] = {
+    ExpectFlagBoxes({
         {form.CheckBoxOSC, "CLOCK", {form.ShapeOSC}},
         {form.CheckBoxRS232, "RS232", {form.ShapeRS232}},
         {form.CheckBoxLED, "LED x 27", {form.ShapeLED, form.ShapeLEDG8}},
@@ -56,14 +52,7 @@ TEST_F(HavrinForm, StartsWithItsDefaults) {
         {form.CheckBoxUSB, "USB", {form.ShapeUSB}},
         {form.CheckBoxTvDecode, "TV Decoder", {form.ShapeTvDecode}},
         {form.CheckBoxIR, "IR", {form.ShapeIR}},
-    };
-    for (const auto& f : flags) {
-        EXPECT_EQ(f.Box->Caption(), f.Caption);
-        EXPECT_TRUE(f.Box->Checked()) << f.Caption;
-        for (ui::TShape* frame : f.Frames) EXPECT_TRUE(frame->Visible()) << f.Caption;
-        f.Box->UserClick();
-        for (ui::TShape* frame : f.Frames) EXPECT_FALSE(frame->Visible()) << f.Caption;
-    }
+    });
     for (ui::TComboBox* combo : {form.ComboBoxGpio0, form.ComboBoxGpio1})
         EXPECT_EQ(combo->Items().Items(), GpioCardTexts());
     EXPECT_FALSE(form.ShapeGpio0->Visible());

@@ -33,11 +33,7 @@ TEST_F(JostelForm, StartsWithItsDefaults) {
     EXPECT_EQ(form.ClientWidth(), 792);
     EXPECT_EQ(form.ClientHeight(), 553);
     EXPECT_EQ(form.ImageBoard->Picture().Name(), "Jostel_FORM_BITMAP");
-    const struct {
-        ui::TCheckBox* Box;
-        const char* Caption;
-        std::vector<ui::TShape*> Frames;
-    } flags[] = {
+    ExpectFlagBoxes({
         {form.CheckBoxOSC, "CLOCK", {form.ShapeOSC}},
         {form.CheckBoxRS232, "RS232", {form.ShapeRS232}},
         {form.CheckBoxLED, "LED x 27", {form.ShapeLED, form.ShapeLEDG8}},
@@ -59,14 +55,7 @@ TEST_F(JostelForm, StartsWithItsDefaults) {
         {form.CheckBoxTvDecode1, "TV Decoder 1", {form.ShapeTvDecode1}},
         {form.CheckBoxTvDecode2, "TV Decoder 2", {form.ShapeTvDecode2}},
         {form.CheckBoxIR, "IR", {form.ShapeIR}},
-    };
-    for (const auto& f : flags) {
-        EXPECT_EQ(f.Box->Caption(), f.Caption);
-        EXPECT_TRUE(f.Box->Checked()) << f.Caption;
-        for (ui::TShape* frame : f.Frames) EXPECT_TRUE(frame->Visible()) << f.Caption;
-        f.Box->UserClick();
-        for (ui::TShape* frame : f.Frames) EXPECT_FALSE(frame->Visible()) << f.Caption;
-    }
+    });
     for (ui::TComboBox* combo : {form.ComboBoxGpio0, form.ComboBoxGpio1})
         EXPECT_EQ(combo->Items().Items(), GpioCardTexts());
     EXPECT_FALSE(form.ShapeGpio1->Visible());

@@ -60,6 +60,25 @@ protected:
     }
 };
 
+// A peripheral check box of a form: its caption and the frames it shows.
+struct TFlagBox {
+    ui::TCheckBox* Box;
+    const char* Caption;
+    std::vector<ui::TShape*> Frames;
+};
+
+// Each box has its caption, starts ticked with its frames shown, and hides
+// them when the user clears it.
+inline void ExpectFlagBoxes(std::initializer_list<TFlagBox> flags) {
+    for (const TFlagBox& f : flags) {
+        EXPECT_EQ(f.Box->Caption(), f.Caption);
+        EXPECT_TRUE(f.Box->Checked()) << f.Caption;
+        for (ui::TShape* frame : f.Frames) EXPECT_TRUE(frame->Visible()) << f.Caption;
+        f.Box->UserClick();
+        for (ui::TShape* frame : f.Frames) EXPECT_FALSE(frame->Visible()) << f.Caption;
+    }
+}
+
 // The display texts of a card list, item by item.
 inline std::vector<std::string> CardTexts(std::initializer_list<int> ids) {
     std::vector<std::string> texts;

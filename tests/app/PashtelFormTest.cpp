@@ -30,24 +30,13 @@ TEST_F(PashtelForm, StartsWithItsDefaults) {
     EXPECT_EQ(form.ClientWidth(), 803);
     EXPECT_EQ(form.ClientHeight(), 468);
     EXPECT_EQ(form.ImageBoard->Picture().Name(), "Pashtel_FORM_BITMAP");
-    const struct {
-        ui::TCheckBox* Box;
-        const char* Caption;
-        std::vector<ui::TShape*> Frames;
-    } flags[] = {
+    ExpectFlagBoxes({
         {form.CheckBoxOSC, "CLOCK", {form.ShapeOSC}},
         {form.CheckBoxLED, "LED x 4", {form.ShapeLED}},
         {form.CheckBoxButton, "Button x 4 + CPU_RESET_N", {form.ShapeButton}},
         {form.CheckBoxFlashSSRAM, "Flash and SSRAM", {form.ShapeFlash, form.ShapeSSRAM}},
         {form.CheckBoxSDRAM, "DDR SDRAM", {form.ShapeDDR}},
-    };
-    for (const auto& f : flags) {
-        EXPECT_EQ(f.Box->Caption(), f.Caption);
-        EXPECT_TRUE(f.Box->Checked()) << f.Caption;
-        for (ui::TShape* frame : f.Frames) EXPECT_TRUE(frame->Visible()) << f.Caption;
-        f.Box->UserClick();
-        for (ui::TShape* frame : f.Frames) EXPECT_FALSE(frame->Visible()) << f.Caption;
-    }
+    });
     EXPECT_EQ(form.ComboBoxHSMC->Items().Items(),
               CardTexts({DAUGHTER_NONE, DAUGHTER_HSMC_DEFAULT, DAUGHTER_DVI, DAUGHTER_ETHERNET, DAUGHTER_WPX,
                          DAUGHTER_QOR_HSMC, DAUGHTER_KYV, DAUGHTER_BRQ_HSMC, DAUGHTER_HSMC_DEBUG,
