@@ -1,38 +1,67 @@
 #include "app/BoardForm.h"
 
+#include <algorithm>
+
 namespace {
 
-// The logos at the top of every board form, drawn in the picture format.
-const char* const kFpgaLogo = R"(size 160 44
-rect 2 6 32 32 fill=#1d4f91 radius=5
-rect 9 13 18 18 fill=#ffffff radius=2
-rect 13 17 10 10 fill=#1d4f91
-line 12 4 12 8 pen=#1d4f91 width=2
-line 18 4 18 8 pen=#1d4f91 width=2
-line 24 4 24 8 pen=#1d4f91 width=2
-line 12 36 12 40 pen=#1d4f91 width=2
-line 18 36 18 40 pen=#1d4f91 width=2
-line 24 36 24 40 pen=#1d4f91 width=2
-text 42 4 116 22 "FPGA" size=20 bold color=#1d4f91 align=left
-text 42 24 116 16 "Development Kits" size=11 color=#505a66 align=left
-)";
+// The logos at the top of every board form, drawn in the picture format to
+// the size of their box, so that a logo is never cut: the FPGA logo is the
+// chip sign with "FPGA" and, where the box is wide enough, "Development
+// Kits" below; the maker's logo is its name on a rounded plate.
+std::string FpgaLogo(int w, int h) {
+    const int chip = std::max(8, std::min({32, h - 12, w / 4}));
+    const int x = 2, y = (h - chip) / 2;
+    const int core = chip * 18 / 32, hole = chip * 10 / 32;
+    std::string pic = platform::Format("size %d %d\n", w, h);
+    pic += platform::Format("rect %d %d %d %d fill=#1d4f91 radius=%d\n", x, y, chip, chip, chip / 6);
+    pic += platform::Format("rect %d %d %d %d fill=#ffffff radius=2\n", x + (chip - core) / 2, y + (chip - core) / 2,
+                            core, core);
+    pic += platform::Format("rect %d %d %d %d fill=#1d4f91\n", x + (chip - hole) / 2, y + (chip - hole) / 2, hole,
+                            hole);
+    for (int i = 1; i <= 3; ++i) {
+        const int px = x + chip * (2 * i + 1) / 8;
+        pic += platform::Format("line %d %d %d %d pen=#1d4f91 width=2\n", px, y - 4, px, y);
+        pic += platform::Format("line %d %d %d %d pen=#1d4f91 width=2\n", px, y + chip, px, y + chip + 4);
+    }
+    const int textLeft = x + chip + 8;
+    const int textWidth = std::max(w - textLeft - 2, 1);
+    if (textWidth >= 100) {
+        pic += platform::Format("text %d %d %d 22 \"FPGA\" size=20 bold color=#1d4f91 align=left\n", textLeft,
+                                h / 2 - 20, textWidth);
+        pic += platform::Format("text %d %d %d 16 \"Development Kits\" size=11 color=#505a66 align=left\n",
+                                textLeft, h / 2 + 2, textWidth);
+    } else {
+        pic += platform::Format("text %d %d %d %d \"FPGA\" size=%d bold color=#1d4f91 align=left\n", textLeft, 0,
+                                textWidth, h, std::min(22, h - 8));
+    }
+    return pic;
+}
 
-const char* const kMakerLogo = R"(size 160 44
-rect 40 7 118 30 fill=#8a1c2b radius=15
-text 40 7 118 30 "VARVEL" size=18 bold color=#ffffff
-)";
+std::string MakerLogo(int w, int h) {
+    const int plateW = std::min(w - 2, 118), plateH = std::min(h - 4, 30);
+    const int x = w - 1 - plateW, y = (h - plateH) / 2;
+    std::string pic = platform::Format("size %d %d\n", w, h);
+    pic += platform::Format("rect %d %d %d %d fill=#8a1c2b radius=%d\n", x, y, plateW, plateH, plateH / 2);
+    pic += platform::Format("text %d %d %d %d \"VARVEL\" size=18 bold color=#ffffff\n", x + plateH / 4, y,
+                            plateW - plateH / 2, plateH);
+    return pic;
+}
 
-ui::TImage* NewLogo(ui::TWinControl* parent, const std::string& name, TBounds b, const char* picture) {
+ui::TImage* NewLogo(ui::TWinControl* parent, const std::string& name, TBounds b,
+                    std::string (*draw)(int w, int h)) {
     auto* image = ui::NewControl<ui::TImage>(parent, name, b.Left, b.Top, b.Width, b.Height);
     image->SetTransparent(true);
     ui::TPicture logo;
-    if (logo.LoadFromText(picture)) image->SetPicture(logo);
+    if (b.Width > 0 && b.Height > 0 && logo.LoadFromText(draw(b.Width, b.Height))) image->SetPicture(logo);
     return image;
 }
 
 }  // namespace
 
 TBoardFormLayout::TBoardFormLayout(ui::TComponent* owner) : TForm(owner) {
+    // The user types names and prefixes here: Enter in an edit box must not
+    // press Exit (or any other button), only a button that has the focus.
+    SetEnterPressesDefault(false);
     SetBorderStyle(ui::bsNone);
     SetColor(FORM_COLOR);
     ui::TFont font;
@@ -198,8 +227,8 @@ const std::vector<std::string>& TBoardFormBase::ExtPllChoices() {
 }
 
 void TBoardFormLayout::CreateTopBar(TBounds altera, TBounds varvel, TBounds changeBoard) {
-    ImageAltera = NewLogo(this, "ImageAltera", altera, kFpgaLogo);
-    ImageVarvel = NewLogo(this, "ImageVarvel", varvel, kMakerLogo);
+    ImageAltera = NewLogo(this, "ImageAltera", altera, FpgaLogo);
+    ImageVarvel = NewLogo(this, "ImageVarvel", varvel, MakerLogo);
     ButtonMainBoardSelect = AddButton("ButtonMainBoardSelect", "Change Main Board", changeBoard);
 }
 

@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh build|test
 set -euo pipefail
 kind=${1:-build}
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
 if [ "$kind" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev iverilog verilator yosys tcl tidy libxml2-utils)
 fi

@@ -31,13 +31,15 @@ inside its rectangle and fills most of it. The kinds are the drawing
 functions of PART_KINDS below ("fpga", "chip", "osc", "led", "button",
 "switch", "dip", "seg7", "lcd", "header", "hsmc", "fmc", "kvir", "sodimm",
 "rj45", "usb", "sma", "vga", "hdmi", "audio", "sd", "sata", "pcie", "fan",
-"power", "jumper", "block", "mark"). A board without a description keeps a
+"power", "jumper", "block", "mark", "ir", "ps2", "serial", "sfp", "qsfp").
+Every part is also written into the picture as a `part KIND X Y W H` line
+(not drawn), so that the form's test can tell what a frame stands over. A board without a description keeps a
 generic drawing of its family (BOARDS) in the selector. A description
 module may also define extra_pictures(Pic), returning (resource, Pic) pairs:
 further pictures its form shows (written beside the board pictures).
 
 The form's test checks that every highlight frame of every board form lies
-inside its picture and over a drawn part.
+inside its picture and over a drawn part of the kind the frame names.
 
 Usage: scripts/make_pictures.py            (from anywhere)
 """
@@ -791,13 +793,53 @@ def part_mark(p, x, y, w, h, label, opts):
     p.rect(x, y, w, h, fill=opts.get("colour", "#d32f2f"))
 
 
+def part_ir(p, x, y, w, h, label, opts):
+    """An infrared receiver: a black body with its dark lens dome."""
+    p.rect(x, y, w, h, fill="#141414", pen="#000000", radius=2)
+    d = max(min(w, h) - 4, 2)
+    p.ellipse(x + (w - d) // 2, y + (h - d) // 2, d, d, fill="#4a1420", pen="#2a0a10")
+
+
+def part_ps2(p, x, y, w, h, label, opts):
+    """A PS/2 socket: a round mini-DIN in a square housing."""
+    p.rect(x, y, w, h, fill=opts.get("colour", "#6a3d9a"), pen="#2b1740", radius=2)
+    d = max(min(w, h) - 6, 2)
+    cx, cy = x + (w - d) // 2, y + (h - d) // 2
+    p.ellipse(cx, cy, d, d, fill="#1a1a1a", pen="#000000")
+    if d >= 10:
+        for dx, dy in ((0.3, 0.35), (0.6, 0.35), (0.25, 0.6), (0.65, 0.6)):
+            p.ellipse(cx + int(d * dx), cy + int(d * dy), 2, 2, fill=GOLD)
+
+
+def part_serial(p, x, y, w, h, label, opts):
+    """A 9-pin D-sub (RS-232/RS-422) connector, with its pins."""
+    p.poly([(x, y), (x + w - 1, y), (x + w - 1 - w // 8, y + h - 1), (x + w // 8, y + h - 1)],
+           fill="#9e9e9e", pen="#424242")
+    vertical = h > w
+    if min(w, h) >= 10:
+        for i in range(5):
+            if vertical:
+                p.ellipse(x + w // 3, y + 3 + (h - 8) * i // 4, 2, 2, fill="#212121")
+            else:
+                p.ellipse(x + 3 + (w - 8) * i // 4, y + h // 3, 2, 2, fill="#212121")
+
+
+def part_sfp(p, x, y, w, h, label, opts):
+    """An SFP+ (or, wider, QSFP) cage: a metal box with its port opening."""
+    p.rect(x, y, w, h, fill="#b0b7bd", pen="#5f676d")
+    if w > 6 and h > 6:
+        p.rect(x + 2, y + 2, w - 4, max(h // 3, 1), fill="#3a3f44")
+    _label(p, x, y + h // 3, w, h - h // 3, label, "#263238")
+
+
 PART_KINDS = {
     "fpga": part_fpga, "chip": part_chip, "osc": part_osc, "led": part_led, "button": part_button,
     "switch": part_switch, "dip": part_dip, "seg7": part_seg7, "lcd": part_lcd, "header": part_header,
     "hsmc": part_hsmc, "kvir": part_kvir, "fmc": part_fmc, "sodimm": part_sodimm, "rj45": part_rj45,
     "usb": part_usb, "sma": part_sma, "vga": part_vga, "hdmi": part_hdmi, "audio": part_audio, "sd": part_sd,
     "sata": part_sata, "pcie": part_pcie, "fan": part_fan, "power": part_power, "jumper": part_jumper,
-    "block": part_block, "mark": part_mark,
+    "block": part_block, "mark": part_mark, "ir": part_ir, "ps2": part_ps2, "serial": part_serial,
+    "sfp": part_sfp, "qsfp": part_sfp,
 }
 
 
@@ -835,6 +877,7 @@ def described_board(desc, canvas_width=None):
         # part keeps a pixel inside the frame's rectangle on each side.
         inset = 1 if frame and pw > 4 and ph > 4 else 0
         PART_KINDS[kind](p, x + inset, y + inset, pw - 2 * inset, ph - 2 * inset, label, opts)
+        p.add(f"part {kind} {x} {y} {pw} {ph}")
     return name, p
 
 
@@ -849,6 +892,7 @@ def extra_picture(desc):
         if x < 0 or y < 0 or x + pw > w or y + ph > h:
             raise SystemExit(f"{desc['resource']}: part {kind} at {(x, y, pw, ph)} leaves the picture")
         PART_KINDS[kind](p, x, y, pw, ph, label, opts)
+        p.add(f"part {kind} {x} {y} {pw} {ph}")
     return desc["resource"], p
 
 

@@ -261,6 +261,21 @@ TForm* TControl::TopForm() const {
     return const_cast<TForm*>(dynamic_cast<const TForm*>(root));
 }
 
+bool TControl::SetFocus() {
+    const bool takesKeys = dynamic_cast<TEdit*>(this) || dynamic_cast<TButton*>(this) ||
+                           dynamic_cast<TCheckBox*>(this) || dynamic_cast<TItemsControl*>(this);
+    TForm* top = TopForm();
+    if (!takesKeys || top == nullptr || !CanUserAct()) return false;
+    top->SetActiveControl(this);
+    Changed(TChange::Focus);
+    return true;
+}
+
+bool TControl::Focused() const {
+    TForm* top = TopForm();
+    return top != nullptr && top->ActiveControl() == this;
+}
+
 bool TControl::CanUserAct() const {
     for (const TControl* c = this; c; c = c->m_Parent) {
         if (!c->m_Enabled) return false;

@@ -108,6 +108,12 @@ public:
     bool ShowHint() const { return m_ShowHint; }
     void SetShowHint(bool show);
 
+    // Gives the control the keyboard focus (TForm::ActiveControl); only a
+    // control that takes keys (edit, button, check box, combo or list box)
+    // and that the user can reach. False when it cannot have it.
+    bool SetFocus();
+    bool Focused() const;
+
     void BringToFront();
     void SendToBack();
     void Invalidate() { Changed(TChange::Paint); }

@@ -225,6 +225,8 @@ void TForm::Release() { Application().PostMessage(m_Handle, CM_RELEASE); }
 
 namespace {
 TButton* FindButton(const TWinControl* parent, bool wantDefault) {
+    if (auto* form = dynamic_cast<const TForm*>(parent); form && wantDefault && !form->EnterPressesDefault())
+        return nullptr;
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* c = parent->Controls(i);
         if (auto* b = dynamic_cast<TButton*>(c))
@@ -234,14 +236,61 @@ TButton* FindButton(const TWinControl* parent, bool wantDefault) {
     }
     return nullptr;
 }
+
+bool Inside(const TControl* control, const TControl* ancestor) {
+    for (const TControl* c = control; c; c = c->Parent())
+        if (c == ancestor) return true;
+    return false;
+}
 }  // namespace
 
 TButton* TForm::DefaultButton() const { return FindButton(this, true); }
 TButton* TForm::CancelButton() const { return FindButton(this, false); }
 
+void TForm::SetEnterPressesDefault(bool value) {
+    if (value == m_EnterPressesDefault) return;
+    m_EnterPressesDefault = value;
+    // Buttons show whether they are the default one.
+    std::function<void(TWinControl*)> restyle = [&](TWinControl* parent) {
+        for (int i = 0; i < parent->ControlCount(); ++i) {
+            TControl* c = parent->Controls(i);
+            if (auto* b = dynamic_cast<TButton*>(c); b && b->View()) b->View()->Changed(TChange::Style);
+            if (auto* w = dynamic_cast<TWinControl*>(c)) restyle(w);
+        }
+    };
+    restyle(this);
+}
+
+TControl* TForm::ActiveControl() const {
+    if (m_ActiveControl == nullptr || m_ActiveAlive.expired()) return nullptr;
+    if (!m_ActiveControl->CanUserAct() || !Inside(m_ActiveControl, this)) return nullptr;
+    return m_ActiveControl;
+}
+
+void TForm::SetActiveControl(TControl* control) {
+    m_ActiveControl = control;
+    m_ActiveAlive = control ? control->AliveToken() : std::weak_ptr<void>();
+}
+
+namespace {
+TControl* FocusOn(const TForm* form) {
+    const TForm* top = form->TopForm() ? form->TopForm() : form;
+    TControl* focus = top->ActiveControl();
+    return Inside(focus, form) ? focus : nullptr;
+}
+}  // namespace
+
 bool TForm::UserPressEnter() {
+    if (auto* focused = dynamic_cast<TButton*>(FocusOn(this))) return focused->UserClick();
     TButton* b = DefaultButton();
     return b && b->UserClick();
+}
+
+bool TForm::UserPressSpace() {
+    TControl* focus = FocusOn(this);
+    if (auto* b = dynamic_cast<TButton*>(focus)) return b->UserClick();
+    if (auto* box = dynamic_cast<TCheckBox*>(focus)) return box->UserClick();
+    return false;
 }
 
 bool TForm::UserPressEscape() {

@@ -94,10 +94,28 @@ public:
     void Release();
 
     // The first visible, enabled default (Enter) or cancel (Esc) button.
+    // Buttons of a form (or hosted form) whose Enter key presses no default
+    // button are not searched for the default button.
     TButton* DefaultButton() const;
     TButton* CancelButton() const;
-    // Keyboard: Enter presses the default button, Esc the cancel button.
+    // Whether Enter pressed away from any button presses the default button
+    // (on by default). A form the user types in before acting on it turns
+    // it off: there Enter in an edit box does nothing.
+    bool EnterPressesDefault() const { return m_EnterPressesDefault; }
+    void SetEnterPressesDefault(bool value);
+    // The keyboard focus, kept by the outermost form (the controls of a form
+    // hosted in another form have their focus in the host): null when none,
+    // or when the control can no longer take keys (deleted, hidden,
+    // disabled). TControl::SetFocus sets it; a front end reports the focus
+    // the user moved with SetActiveControl.
+    TControl* ActiveControl() const;
+    void SetActiveControl(TControl* control);
+    // Keyboard: Enter presses the button that has the focus (when it lies on
+    // this form), else the default button (see EnterPressesDefault); Space
+    // presses the focused button or toggles the focused check box; Esc
+    // presses the cancel button.
     bool UserPressEnter();
+    bool UserPressSpace();
     bool UserPressEscape();
 
     // Receives every message posted to the form. Overrides handle their own
@@ -118,6 +136,9 @@ private:
     TPosition m_Position = poDesigned;
     bool m_Modal = false;
     int m_ModalResult = mrNone;
+    bool m_EnterPressesDefault = true;
+    TControl* m_ActiveControl = nullptr;
+    std::weak_ptr<void> m_ActiveAlive;
 };
 
 // Runs modal forms in place of the front end (tests). Receives the shown

@@ -26,6 +26,7 @@ enum class TChange {
     Shape,      // pen, brush or kind of a shape
     Paint,      // the control asks to be painted again
     Order,      // moved in front of or behind its siblings
+    Focus,      // the control was given the keyboard focus by code
     Style,      // any other look: border style and icons, alignment, auto size,
                 // transparency, bevel, item height, drop-down count, ...
 };

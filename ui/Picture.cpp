@@ -19,7 +19,11 @@ namespace ui {
 //   poly X1,Y1 X2,Y2 X3,Y3 ... [options]
 //                                  closed polygon of at least 3 points
 //   text X Y W H "TEXT" [options]  one line of text in the box, centred
-//                                  vertically
+//                                  vertically; a text wider than its box is
+//                                  drawn smaller until it fits (not below
+//                                  6 pixels)
+//   part KIND X Y W H              not drawn: says that the box shows a part
+//                                  of that kind (a word: "header", "led" ...)
 //
 // Options are words key=value, or a bare key:
 //   fill=#RRGGBB    fill colour (rect, ellipse, poly); without it: not filled
@@ -172,6 +176,18 @@ bool TPicture::LoadFromText(const std::string& text, std::string* error) {
             if (cmd == "background") {
                 if (w.size() != 2) Fail("background needs one colour");
                 result.m_Background = Colour(w[1]);
+                continue;
+            }
+            if (cmd == "part") {
+                if (w.size() != 6) Fail("part needs KIND X Y W H");
+                TPicturePart part;
+                part.Kind = w[1];
+                if (part.Kind.empty() || part.Kind[0] == '"') Fail("part needs a kind word");
+                part.X = Coordinate(w[2]);
+                part.Y = Coordinate(w[3]);
+                part.W = Number(w[4], 0, 100000);
+                part.H = Number(w[5], 0, 100000);
+                result.m_Parts.push_back(std::move(part));
                 continue;
             }
             TPictureElement e;

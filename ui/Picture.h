@@ -30,6 +30,14 @@ struct TPictureElement {
     TColor TextColor = clBlack;
 };
 
+// What a region of a drawing shows (a board's connector, chip, LED row ...):
+// not painted, kept so that what stands on the picture can be matched with
+// the part it points at.
+struct TPicturePart {
+    std::string Kind;
+    int X = 0, Y = 0, W = 0, H = 0;
+};
+
 class TPicture {
 public:
     // Parses the text. On an error the picture stays empty, false is returned
@@ -46,12 +54,14 @@ public:
     const std::string& Name() const { return m_Name; }  // the resource name, when loaded from one
     const std::optional<TColor>& Background() const { return m_Background; }
     const std::vector<TPictureElement>& Elements() const { return m_Elements; }
+    const std::vector<TPicturePart>& Parts() const { return m_Parts; }
 
 private:
     std::string m_Name;
     int m_Width = 0, m_Height = 0;
     std::optional<TColor> m_Background;
     std::vector<TPictureElement> m_Elements;
+    std::vector<TPicturePart> m_Parts;
 };
 
 }  // namespace ui

@@ -1,6 +1,9 @@
 // Every board form's highlight frames lie on its board picture, each over a
-// drawn part of it: the frames show the user where the ticked parts are.
+// drawn part of the kind the frame names: the frames show the user where the
+// ticked parts are.
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "AppTestSupport.h"
 #include "app/BoardForm.h"
@@ -59,7 +62,124 @@ const ui::TImage* PictureUnder(const ui::TShape& shape) {
     return nullptr;
 }
 
-TEST_F(AppTest, EveryFrameOfEveryBoardFormLiesOnAPartOfItsPicture) {
+// What each highlight frame points at: the kinds of drawn part (the
+// pictures' "part" lines) a frame of that name may stand over.
+const std::map<std::string, std::set<std::string>>& FrameKinds() {
+    static const std::map<std::string, std::set<std::string>> kinds = [] {
+        std::map<std::string, std::set<std::string>> k;
+        auto add = [&k](std::set<std::string> kinds, std::initializer_list<const char*> frames) {
+            for (const char* f : frames) k[f] = kinds;
+        };
+        add({"header"}, {"ShapeArduino_0", "ShapeArduino_1", "ShapeBBB_P8", "ShapeBBB_P9", "ShapeEJTAG", "ShapeFYR2",
+                         "ShapeGPIO_0", "ShapeGPIO_1", "ShapeGpio", "ShapeGpio0", "ShapeGpio1", "ShapeHeader",
+                         "ShapeMIPI", "ShapePMOD", "ShapePio", "ShapeHpsRUX"});
+        add({"chip", "header"}, {"ShapeADC"});
+        add({"chip"}, {"ShapeAccelerometer", "ShapeGsensor", "ShapeBridge", "ShapeFPGABridge", "ShapeCdcm61001",
+                       "ShapeCdcm61004", "ShapeSi5338", "ShapeSi5338_I2C", "ShapeExtPLL0", "ShapeExtPLL1",
+                       "ShapeExtPLL2", "ShapeExtPll_0", "ShapeExtPll_1", "ShapeExtPll_2", "ShapeCurrent",
+                       "ShapePowerMonitor", "ShapePower", "ShapeDAC", "ShapeDDR", "ShapeHpsDDR3", "ShapeLPDDR2",
+                       "ShapeQDRII_A", "ShapeQDRII_B", "ShapeQDRII_C", "ShapeQDRII_D", "ShapeSDRAM", "ShapeSDRAM1",
+                       "ShapeSDRAM2", "ShapeSRAM", "ShapeSSRAM", "ShapeFlash", "ShapeQspiFlash", "ShapeEEPROM",
+                       "ShapeEPCQ", "ShapeEPCS", "ShapeHPS", "ShapeHumiditySensor", "ShapeLightSensor", "ShapeTemp",
+                       "ShapeTempSensor", "ShapeTemperature", "ShapeTvDecode", "ShapeTvDecode1", "ShapeTvDecode2"});
+        add({"osc", "chip"}, {"ShapeSi570"});
+        add({"osc"}, {"ShapeOSC"});
+        add({"audio"}, {"ShapeAudio", "ShapeVideoIn"});
+        add({"led"}, {"ShapeLED", "ShapeLEDG8", "ShapeBracketLED", "ShapeRJ45LED"});
+        add({"button"}, {"ShapeButton", "ShapeCapButton", "ShapeHpsLedButton"});
+        add({"sodimm"}, {"ShapeDDR2", "ShapeDDR2_0", "ShapeDDR2_1"});
+        add({"chip", "sodimm"}, {"ShapeDDR3", "ShapeDDR3_0", "ShapeDDR3_1"});
+        add({"dip"}, {"ShapeDIP"});
+        add({"switch", "dip"}, {"ShapeSwitch"});
+        add({"switch"}, {"ShapeSlideSwitch"});
+        add({"rj45"}, {"ShapeEthernet", "ShapeEthernet0", "ShapeEthernet1", "ShapeHpsEthernet"});
+        add({"fmc"}, {"ShapeFMC_A", "ShapeFMC_B", "ShapeFMC_C", "ShapeFMC_D", "ShapeFmc_A", "ShapeFmc_B", "ShapeFmc_C",
+                      "ShapeFmc_D"});
+        add({"fan"}, {"ShapeFan"});
+        add({"jumper"}, {"ShapeGpio1V5", "ShapeGpio1V8", "ShapeGpio2V5", "ShapeGpio3V3", "ShapeHsmc1V5",
+                         "ShapeHsmc1V8", "ShapeHsmc2V5", "ShapeHsmc3V3"});
+        add({"hdmi"}, {"ShapeHDMI", "ShapeHDMI_TX", "ShapeHdmi", "ShapeHdmiRx", "ShapeHdmiTx"});
+        add({"hsmc"}, {"ShapeHSMC", "ShapeHSMC_A", "ShapeHSMC_B", "ShapeHSMC_C", "ShapeHSMC_D", "ShapeHSMC_E",
+                       "ShapeHSMC_F"});
+        add({"seg7"}, {"ShapeHex", "ShapeSeg7", "ShapeSeg7_x2"});
+        add({"lcd"}, {"ShapeLCD", "ShapeHpsLCD"});
+        add({"sd"}, {"ShapeSDCARD", "ShapeSdCard", "ShapeSdcard", "ShapeHpsSdcard"});
+        add({"usb"}, {"ShapeUSB", "ShapeUsb", "ShapeUsbOTG", "ShapeUart2USB", "ShapeUart2Usb", "ShapeHpsUart",
+                      "ShapeHpsUsb"});
+        add({"ir"}, {"ShapeIR"});
+        add({"kvir"}, {"ShapeKVIR1", "ShapeKVIR2", "ShapeKVIR3", "ShapeKVIR_A", "ShapeKVIR_B", "ShapeKVIR_C",
+                       "ShapeKVIR_D", "ShapeKVIR23"});
+        add({"pcie"}, {"ShapePCIe", "ShapePCIe_0", "ShapePCIe_1", "ShapePCIeHardIP", "ShapePCIeSoftIP"});
+        add({"ps2"}, {"ShapePS2"});
+        add({"sfp"}, {"ShapeSfp_A", "ShapeSfp_B", "ShapeSfp_C", "ShapeSfp_D"});
+        add({"qsfp"}, {"ShapeQsfp_A", "ShapeQsfp_B", "ShapeQsfp_C", "ShapeQsfp_D"});
+        add({"serial"}, {"ShapeRS232", "ShapeRs232", "ShapeRs422"});
+        add({"sma"}, {"ShapeSMA_ADC", "ShapeSma", "ShapeXcvrSma", "ShapeXcvrSma2"});
+        add({"sata"}, {"ShapeSata", "ShapeSataDevice", "ShapeSataHost", "ShapeSata_0", "ShapeSata_1", "ShapeSata_2",
+                       "ShapeSata_3"});
+        add({"vga"}, {"ShapeVGA"});
+        return k;
+    }();
+    return kinds;
+}
+
+int Area(const Box& b) { return std::max(0, b.Right - b.Left) * std::max(0, b.Bottom - b.Top); }
+
+Box Common(const Box& a, const Box& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+
+bool IsHighlight(const ui::TShape& shape) { return shape.Pen().Color == ui::clYellow; }
+
+// Every box ticked and a card on every connector, as a user sets them.
+void Dress(ui::TForm* form) {
+    auto* family = dynamic_cast<TBoardFormBase*>(form);
+    if (family == nullptr) return;
+    const TBoardFormBase::TBoundControls controls = family->BoundControls();
+    for (ui::TCheckBox* box : controls.Flags)
+        if (!box->Checked() && box->CanUserAct()) box->UserClick();
+    for (const auto& [combo, prefix] : controls.Connectors)
+        if (combo->CanUserAct() && combo->Items().Count() > 1) combo->UserSelect(combo->Items().Count() - 1);
+}
+
+// A frame shown as the form opens or once everything is chosen, checked
+// where it stands then: over its picture and a drawn part of its kind.
+void CheckFrame(const ui::TShape& shape, std::set<std::string>& checked) {
+    if (!IsHighlight(shape) || !shape.Visible() || !checked.insert(shape.Name()).second) return;
+    SCOPED_TRACE(shape.Name());
+    const auto kinds = FrameKinds().find(shape.Name());
+    if (kinds == FrameKinds().end()) {
+        ADD_FAILURE() << "the frame names no kind of part (add it to the table)";
+        return;
+    }
+    const ui::TImage* image = PictureUnder(shape);
+    if (image == nullptr) {
+        ADD_FAILURE() << "the frame lies on no picture";
+        return;
+    }
+    // In the picture's coordinates.
+    const Box frame{shape.Left() - image->Left(), shape.Top() - image->Top(),
+                    shape.Left() - image->Left() + shape.Width(), shape.Top() - image->Top() + shape.Height()};
+    // A part of the frame's kind under it: the two cover each other for at
+    // least half of the smaller one.
+    std::string seen;
+    for (const ui::TPicturePart& part : image->Picture().Parts()) {
+        const Box b{part.X, part.Y, part.X + part.W, part.Y + part.H};
+        const int common = Area(Common(b, frame));
+        if (common == 0) continue;
+        if (2 * common >= std::min(Area(b), Area(frame)) && kinds->second.count(part.Kind)) return;
+        seen += " " + part.Kind;
+    }
+    ADD_FAILURE() << "no part of the frame's kind under the frame; parts there:" << (seen.empty() ? " none" : seen);
+}
+
+void CheckFrames(ui::TForm& form, std::set<std::string>& checked) {
+    std::vector<const ui::TShape*> shapes;
+    CollectShapes(form, shapes);
+    for (const ui::TShape* shape : shapes) CheckFrame(*shape, checked);
+}
+
+TEST_F(AppTest, EveryFrameOfEveryBoardFormStandsOverAPartOfItsKind) {
     Start();
     for (MAINBOARD_ID id : TFormMain::BoardsWithForms()) {
         main->ShowBoard(id);
@@ -73,37 +193,10 @@ TEST_F(AppTest, EveryFrameOfEveryBoardFormLiesOnAPartOfItsPicture) {
         ASSERT_NE(board, nullptr);
         ASSERT_NE(board->ImageBoard, nullptr);
         EXPECT_FALSE(board->ImageBoard->Picture().Empty());
-        std::vector<const ui::TShape*> shapes;
-        CollectShapes(*form, shapes);
-        for (const ui::TShape* shape : shapes) {
-            SCOPED_TRACE(shape->Name());
-            const ui::TImage* image = PictureUnder(*shape);
-            if (image == nullptr) {
-                ADD_FAILURE() << "the frame lies on no picture";
-                continue;
-            }
-            // In the picture's coordinates.
-            const Box frame{shape->Left() - image->Left(), shape->Top() - image->Top(),
-                            shape->Left() - image->Left() + shape->Width(),
-                            shape->Top() - image->Top() + shape->Height()};
-            // The parts drawn wholly within the frame (not copper lines or
-            // silk texts) span at least a third of it.
-            Box parts{frame.Right, frame.Bottom, frame.Left, frame.Top};
-            bool found = false;
-            for (const ui::TPictureElement& e : image->Picture().Elements()) {
-                if (e.Kind == ui::TPictureElement::TKind::Line || e.Kind == ui::TPictureElement::TKind::Text) continue;
-                const Box b = BoxOf(e);
-                if (!Inside(b, frame)) continue;
-                found = true;
-                parts = {std::min(parts.Left, b.Left), std::min(parts.Top, b.Top), std::max(parts.Right, b.Right),
-                         std::max(parts.Bottom, b.Bottom)};
-            }
-            if (!found) {
-                ADD_FAILURE() << "no part under the frame";
-                continue;
-            }
-            EXPECT_GE(3 * (parts.Right - parts.Left) * (parts.Bottom - parts.Top), shape->Width() * shape->Height());
-        }
+        std::set<std::string> checked;
+        CheckFrames(*form, checked);
+        Dress(form);
+        CheckFrames(*form, checked);
     }
 }
 

@@ -247,6 +247,59 @@ TEST_F(FormsTest, EnterAndEscapePressTheDefaultAndCancelButtons) {
     EXPECT_EQ(log, (std::vector<std::string>{"exit"}));
 }
 
+// A form the user types in (a board form) hosted in another form: Enter in
+// its edit box presses nothing, not even a default button of either form;
+// Enter and Space press the button that has the focus.
+TEST_F(FormsTest, EnterInAnEditOfATypingFormPressesOnlyAFocusedButton) {
+    TForm host(nullptr);
+    auto* hostOk = NewControl<TButton>(&host, "ButtonOk", 0, 0);
+    hostOk->SetDefault(true);
+    auto* board = new TForm(&host);
+    board->SetParent(&host);
+    board->Show();
+    board->SetEnterPressesDefault(false);
+    std::vector<std::string> log;
+    auto* exit = NewControl<TButton>(board, "ButtonExit", 0, 0);
+    exit->SetDefault(true);
+    exit->OnClick = [&](TObject*) { log.push_back("exit"); };
+    auto* gen = NewControl<TButton>(board, "ButtonGen", 0, 40);
+    gen->OnClick = [&](TObject*) { log.push_back("gen"); };
+    auto* edit = NewControl<TEdit>(board, "EditProjectName", 0, 80);
+    auto* box = NewControl<TCheckBox>(board, "CheckBoxLED", 0, 120);
+    hostOk->OnClick = [&](TObject*) { log.push_back("host ok"); };
+    hostOk->SetVisible(false);  // the host's own default button is out of reach
+
+    EXPECT_EQ(board->DefaultButton(), nullptr);
+    EXPECT_TRUE(edit->SetFocus());
+    EXPECT_EQ(host.ActiveControl(), edit);
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_FALSE(board->UserPressEnter());
+    EXPECT_FALSE(host.UserPressEnter());
+    EXPECT_FALSE(board->UserPressSpace());
+    EXPECT_TRUE(log.empty());
+
+    EXPECT_TRUE(gen->SetFocus());
+    EXPECT_TRUE(board->UserPressEnter());
+    EXPECT_TRUE(board->UserPressSpace());
+    EXPECT_TRUE(box->SetFocus());
+    EXPECT_TRUE(board->UserPressSpace());
+    EXPECT_TRUE(box->Checked());
+    EXPECT_TRUE(exit->SetFocus());
+    EXPECT_TRUE(host.UserPressEnter());
+    EXPECT_EQ(log, (std::vector<std::string>{"gen", "gen", "exit"}));
+
+    // A label takes no focus; a disabled focused control loses it.
+    auto* label = NewControl<TLabel>(board, "Label1", 0, 160);
+    EXPECT_FALSE(label->SetFocus());
+    exit->SetEnabled(false);
+    EXPECT_EQ(host.ActiveControl(), nullptr);
+    EXPECT_FALSE(board->UserPressEnter());
+    // A deleted focused control is forgotten.
+    EXPECT_TRUE(gen->SetFocus());
+    delete gen;
+    EXPECT_EQ(host.ActiveControl(), nullptr);
+}
+
 TEST_F(FormsTest, KeyStateIsSettableHeadless) {
     EXPECT_FALSE(Application().LeftCtrlDown());
     Application().SetLeftCtrlDown(true);

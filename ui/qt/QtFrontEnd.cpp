@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +46,22 @@ struct ControlLink {
     TControl* Control = nullptr;
 };
 
+// Every widget of a view names its control in this property while the view
+// lives, so that the widget the user put the focus on leads to its control.
+constexpr const char* kControlProperty = "quillonControl";
+
+TControl* ControlOfWidget(const QWidget* widget) {
+    if (widget == nullptr) return nullptr;
+    return static_cast<TControl*>(widget->property(kControlProperty).value<void*>());
+}
+
+// The focus the user moved: the form layer's active control follows it.
+void NoteFocus(QWidget* now) {
+    TControl* control = ControlOfWidget(now);
+    if (control == nullptr) return;
+    if (TForm* top = control->TopForm()) top->SetActiveControl(control);
+}
+
 class FormWidget : public QWidget, public ControlLink {
 public:
     using QWidget::QWidget;
@@ -60,6 +75,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         auto* form = dynamic_cast<TForm*>(Control);
         bool handled = false;
+        if (form) NoteFocus(QApplication::focusWidget());
         if (form && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
             Guard([&] { handled = form->UserPressEnter(); });
         else if (form && event->key() == Qt::Key_Escape)
@@ -84,6 +100,42 @@ protected:
         p.setPen(ToQColor(Control->Font().Color));
         p.drawText(rect(), Qt::AlignCenter, Q(Control->Caption()));
     }
+};
+
+// A group box framed as on the forms' home platform: the frame starts half a
+// line below the top and the caption stands on its top edge, at the left.
+// The contents lie below the caption.
+class GroupBoxWidget : public QWidget, public ControlLink {
+public:
+    explicit GroupBoxWidget(QWidget* parent) : QWidget(parent) { UpdateMargins(); }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange) UpdateMargins();
+        QWidget::changeEvent(event);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        // An etched frame: a dark line with a light one inside it.
+        const int top = fm.height() / 2;
+        const QRectF outer(0.5, top + 0.5, width() - 2, height() - top - 2);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(palette().color(QPalette::Light), 1));
+        p.drawRoundedRect(outer.translated(1, 1), 3, 3);
+        p.setPen(QPen(palette().color(QPalette::Mid), 1));
+        p.drawRoundedRect(outer, 3, 3);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QString caption = Control ? QString::fromStdString(Control->Caption()) : QString();
+        if (caption.isEmpty()) return;
+        const QRect text(8, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+        p.fillRect(text, palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(text, Qt::AlignCenter, caption);
+    }
+
+private:
+    void UpdateMargins() { setContentsMargins(2, QFontMetrics(font()).height(), 2, 2); }
 };
 
 class ImageWidget : public QWidget, public ControlLink {
@@ -186,6 +238,7 @@ public:
     QtView(TControl* control, QWidget* widget, bool topLevel)
         : m_Control(control), m_Widget(widget), m_TopLevel(topLevel), m_Guard(std::make_unique<QObject>()) {
         if (auto* link = dynamic_cast<ControlLink*>(widget)) link->Control = control;
+        widget->setProperty(kControlProperty, QVariant::fromValue<void*>(control));
         Connect();
     }
 
@@ -193,6 +246,7 @@ public:
         m_Guard.reset();  // no more calls into the control
         if (!m_Widget) return;
         if (auto* link = dynamic_cast<ControlLink*>(m_Widget.data())) link->Control = nullptr;
+        m_Widget->setProperty(kControlProperty, QVariant());
         m_Widget->hide();
         // Later: the widget may be inside one of its own signals right now.
         m_Widget->deleteLater();
@@ -265,6 +319,9 @@ public:
         case TChange::Order:
             ApplyOrder();
             break;
+        case TChange::Focus:
+            w->setFocus(Qt::OtherFocusReason);
+            break;
         case TChange::Style:
             ApplyStyle();
             break;
@@ -330,8 +387,6 @@ private:
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             l->setText(text);
             if (IsAutoSizeLabel()) ApplyBounds();
-        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            g->setTitle(text);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (e->text() != text) {
                 QSignalBlocker block(e);
@@ -459,7 +514,11 @@ private:
             ApplyColors();
             ApplyBounds();
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-            button->setDefault(static_cast<TButton*>(m_Control)->Default());
+            // Drawn as the default button only where Enter presses it.
+            bool isDefault = static_cast<TButton*>(m_Control)->Default();
+            for (const TControl* c = m_Control; c && isDefault; c = c->Parent())
+                if (auto* form = dynamic_cast<const TForm*>(c); form && !form->EnterPressesDefault()) isDefault = false;
+            button->setDefault(isDefault);
         } else if (auto* panel = dynamic_cast<PanelWidget*>(w)) {
             switch (static_cast<TPanel*>(m_Control)->BevelOuter()) {
             case bvNone:
@@ -561,7 +620,7 @@ QWidget* CreateWidget(TControl* c, QWidget* parent) {
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    if (dynamic_cast<TGroupBox*>(c)) return new QGroupBox(parent);
+    if (dynamic_cast<TGroupBox*>(c)) return new GroupBoxWidget(parent);
     if (dynamic_cast<TPanel*>(c)) return new PanelWidget(parent);
     if (dynamic_cast<TImage*>(c)) return new ImageWidget(parent);
     if (dynamic_cast<TShape*>(c)) {
@@ -712,6 +771,11 @@ QtFrontEnd& InstallQtFrontEnd() {
     static LeftCtrlWatcher* watcher = new LeftCtrlWatcher(qApp);
     Application().SetKeyStateProvider([] { return watcher->Down(); });
     platform::SetBeepHook([] { QApplication::beep(); });
+    static bool focusWatched = false;
+    if (!focusWatched) {
+        focusWatched = true;
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) { NoteFocus(now); });
+    }
     return frontEnd;
 }
 

@@ -95,10 +95,12 @@ void PaintPicture(QPainter& painter, const TPicture& picture, QPointF at, bool w
             font.Name = "Liberation Sans";
             font.Size = e.TextSize;
             font.Bold = e.Bold;
+            // A text never runs out of its box: it is drawn smaller instead.
+            const QString text = QString::fromStdString(e.Text);
+            while (font.Size > 6 && QFontMetrics(ToQFont(font)).horizontalAdvance(text) > e.W) --font.Size;
             painter.setFont(ToQFont(font));
             painter.setPen(ToQColor(e.TextColor));
-            painter.drawText(QRect(e.X, e.Y, e.W, e.H), int(ToAlign(e.Align) | Qt::AlignVCenter),
-                             QString::fromStdString(e.Text));
+            painter.drawText(QRect(e.X, e.Y, e.W, e.H), int(ToAlign(e.Align) | Qt::AlignVCenter), text);
             break;
         }
         }

@@ -1,0 +1,192 @@
+// Every board form as the user sees it, hosted in the main window and
+// measured on the real widgets: as it opens, and with every box ticked and a
+// card on every connector. Nothing overlaps or is cut, every form fits a
+// laptop screen, and Enter typed in an edit box never closes the form. The
+// same checks run again at 120 dpi (Qt scaled by 1.25) in a child process.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/BoardForm.h"
+#include "app/UnitMain.h"
+#include "qt/FormLayoutChecks.h"
+#include "support/TestSupport.h"
+#include "ui/qt/QtApplication.h"
+#include "ui/qt/QtFrontEnd.h"
+
+namespace {
+
+constexpr int kMaxClientWidth = 1360;
+constexpr int kMaxClientHeight = 769;
+
+// Every box ticked and a card (with a prefix) on every connector that takes
+// one, as a user would set them.
+void Dress(ui::TForm* form) {
+    auto* family = dynamic_cast<TBoardFormBase*>(form);
+    if (family == nullptr) return;
+    const TBoardFormBase::TBoundControls controls = family->BoundControls();
+    for (ui::TCheckBox* box : controls.Flags)
+        if (!box->Checked() && box->CanUserAct()) box->UserClick();
+    for (const auto& [combo, prefix] : controls.Connectors) {
+        if (!combo->CanUserAct() || combo->Items().Count() < 2) continue;
+        combo->UserSelect(combo->Items().Count() - 1);
+        if (prefix->CanUserAct()) prefix->UserType("P_");
+    }
+}
+
+// While a form is being laid out, QUILLON_LAYOUT_FORMS (names of forms,
+// "FormQuenlo,FormHavrin") limits the checks to those forms, and
+// QUILLON_LAYOUT_SHOTS (a folder) keeps a picture of each form checked.
+bool Wanted(const ui::TForm* form) {
+    const char* only = std::getenv("QUILLON_LAYOUT_FORMS");
+    if (only == nullptr || *only == 0) return true;
+    const std::string list = std::string(",") + only + ",";
+    return list.find("," + form->Name() + ",") != std::string::npos;
+}
+
+std::vector<ui::TEdit*> Edits(const ui::TWinControl* parent) {
+    std::vector<ui::TEdit*> edits;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        ui::TControl* c = parent->Controls(i);
+        if (auto* edit = dynamic_cast<ui::TEdit*>(c)) edits.push_back(edit);
+        if (auto* w = dynamic_cast<ui::TWinControl*>(c)) {
+            std::vector<ui::TEdit*> inner = Edits(w);
+            edits.insert(edits.end(), inner.begin(), inner.end());
+        }
+    }
+    return edits;
+}
+
+class BoardFormsLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ui::qt::InstallQtFrontEnd();
+        ui::Application().ResetForTesting();
+        platform::SetProgramPathForTesting(m_Dir / "quillon");
+        m_Main = std::make_unique<TFormMain>(nullptr);
+        m_Main->Show();
+    }
+    void TearDown() override {
+        m_Main.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui::SetFrontEnd(nullptr);
+        platform::SetProgramPathForTesting("");
+    }
+
+    // The board's form in the main window, its widgets built and laid out.
+    ui::TForm* Open(MAINBOARD_ID id) {
+        m_Main->ShowBoard(id);
+        ui::TForm* form = m_Main->BoardForm();
+        if (QWidget* window = ui::qt::WidgetOf(m_Main.get())) QApplication::setActiveWindow(window);
+        QCoreApplication::processEvents();
+        return form;
+    }
+
+    std::vector<std::string> Faults(ui::TForm* form) {
+        QCoreApplication::processEvents();
+        std::vector<std::string> faults;
+        layout_checks::CheckChildren(form, faults);
+        return faults;
+    }
+
+    test_support::TempDir m_Dir;
+    test_support::MessageRecorder m_Boxes;
+    std::unique_ptr<TFormMain> m_Main;
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "  " + l + "\n";
+    return out;
+}
+
+TEST_F(BoardFormsLayout, EveryFormFitsTheScreenAndShowsEveryControlWhole) {
+    const double scale = qApp->devicePixelRatio();
+    for (MAINBOARD_ID id : TFormMain::BoardsWithForms()) {
+        ui::TForm* form = Open(id);
+        ASSERT_NE(form, nullptr);
+        if (!Wanted(form)) continue;
+        SCOPED_TRACE(form->Name() + " at scale " + std::to_string(scale));
+        EXPECT_LE(form->ClientWidth(), kMaxClientWidth);
+        EXPECT_LE(form->ClientHeight(), kMaxClientHeight);
+        const std::vector<std::string> opened = Faults(form);
+        EXPECT_TRUE(opened.empty()) << "as the form opens:\n" << Lines(opened);
+        Dress(form);
+        const std::vector<std::string> dressed = Faults(form);
+        EXPECT_TRUE(dressed.empty()) << "every box ticked, a card on every connector:\n" << Lines(dressed);
+        if (const char* folder = std::getenv("QUILLON_LAYOUT_SHOTS"))
+            ui::RenderFormToPng(*m_Main, std::string(folder) + "/" + form->Name() + ".png");
+    }
+}
+
+// The same at 120 dpi: Qt scales every window by 1.25, as on a desktop set to
+// 120 dpi; text is hinted at that size. A process of its own, since the
+// scale is fixed when the Qt application starts.
+TEST(BoardFormsLayoutAt120Dpi, EveryFormFitsAndShowsEveryControlWhole) {
+    if (std::getenv("QT_SCALE_FACTOR") != nullptr) GTEST_SKIP() << "runs as the child of itself";
+    std::string output;
+    const int code = test_support::RunCommand(
+        "QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.25 /proc/" + std::to_string(getpid()) +
+            "/exe --gtest_filter=BoardFormsLayout.EveryFormFitsTheScreenAndShowsEveryControlWhole 2>&1",
+        &output);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+TEST_F(BoardFormsLayout, EnterInAnEditBoxLeavesTheFormOpen) {
+    for (MAINBOARD_ID id : TFormMain::BoardsWithForms()) {
+        ui::TForm* form = Open(id);
+        if (!Wanted(form)) continue;
+        SCOPED_TRACE(form->Name());
+        m_Boxes.Clear();
+        for (ui::TEdit* edit : Edits(form)) {
+            if (!edit->CanUserAct()) continue;
+            SCOPED_TRACE(edit->Name());
+            std::weak_ptr<void> alive = form->AliveToken();
+            // Without a front end's help: the form layer's own Enter key.
+            ASSERT_TRUE(edit->SetFocus());
+            EXPECT_FALSE(form->UserPressEnter());
+            // As the user types it: a key event on the edit's widget, which
+            // passes it up to the forms when it does not take it.
+            QWidget* widget = ui::qt::WidgetOf(edit);
+            ASSERT_NE(widget, nullptr);
+            widget->setFocus();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+            QApplication::sendEvent(widget, &release);
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(alive.expired());
+            EXPECT_EQ(m_Main->BoardForm(), form);
+            EXPECT_TRUE(form->Visible());
+            EXPECT_FALSE(ui::Application().Terminated());
+            EXPECT_TRUE(m_Boxes.Texts().empty());
+            EXPECT_TRUE(m_Boxes.Script().Shown().empty());
+            m_Boxes.Clear();
+        }
+    }
+}
+
+// Exit still works from the keyboard: Enter (or Space) on the focused Exit
+// button ends the program, on a form whose Exit was the default button.
+TEST_F(BoardFormsLayout, EnterOnTheFocusedExitButtonEndsTheProgram) {
+    auto* form = dynamic_cast<TBoardFormLayout*>(Open(MAINBOARD_LUMBRID));
+    ASSERT_NE(form, nullptr);
+    QWidget* exit = ui::qt::WidgetOf(form->ButtonExit);
+    ASSERT_NE(exit, nullptr);
+    exit->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->TopForm()->ActiveControl(), form->ButtonExit);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(exit, &press);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui::Application().Terminated());
+}
+
+}  // namespace
