@@ -2,7 +2,8 @@
 // measured on the real widgets: as it opens, and with every box ticked and a
 // card on every connector. Nothing overlaps or is cut, every form fits a
 // laptop screen, and Enter typed in an edit box never closes the form. The
-// same checks run again at 120 dpi (Qt scaled by 1.25) in a child process.
+// same checks run again at 120 dpi (QT_FONT_DPI=120: Qt scales every window
+// by 1.25) in a child process.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -127,12 +128,12 @@ TEST_F(BoardFormsLayout, EveryFormFitsTheScreenAndShowsEveryControlWhole) {
 
 // The same at 120 dpi: Qt scales every window by 1.25, as on a desktop set to
 // 120 dpi; text is hinted at that size. A process of its own, since the
-// scale is fixed when the Qt application starts.
+// dpi is fixed when the Qt application starts.
 TEST(BoardFormsLayoutAt120Dpi, EveryFormFitsAndShowsEveryControlWhole) {
-    if (std::getenv("QT_SCALE_FACTOR") != nullptr) GTEST_SKIP() << "runs as the child of itself";
+    if (std::getenv("QT_FONT_DPI") != nullptr) GTEST_SKIP() << "runs as the child of itself";
     std::string output;
     const int code = test_support::RunCommand(
-        "QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.25 /proc/" + std::to_string(getpid()) +
+        "QT_QPA_PLATFORM=offscreen QT_FONT_DPI=120 /proc/" + std::to_string(getpid()) +
             "/exe --gtest_filter=BoardFormsLayout.EveryFormFitsTheScreenAndShowsEveryControlWhole 2>&1",
         &output);
     EXPECT_EQ(code, 0) << output;
