@@ -46,7 +46,8 @@ TFormDrumak::TFormDrumak(ui::TComponent* owner)
 
     // The configuration group: two columns of check boxes, then the headers.
     CreateConfigGroup({432, 1, 353, 504}, 16, 56, 326);
-    LabelProjectName->SetLeftTop(16, 32);
+    Label3 = Renamed(LabelProjectName, "Label3");
+    Label3->SetLeftTop(16, 32);
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 96, 160);
     CheckBoxRS232 = AddCheckBox("CheckBoxRS232", "RS232", 184, 96, 160);
     CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 18", 16, 124, 160);
@@ -61,11 +62,16 @@ TFormDrumak::TFormDrumak(ui::TComponent* owner)
     CheckBoxFlash = AddCheckBox("CheckBoxFlash", "FLASH, 4MB", 184, 236, 160);
     CheckBoxAudio = AddCheckBox("CheckBoxAudio", "Audio", 16, 264, 160);
     CheckBoxSma = AddCheckBox("CheckBoxSma", "SMA", 184, 264, 160);
+    SetCheckBoxHeights(*GroupBox1, 17);
 
     const TConnectorControls gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 296, 240);
     const TConnectorControls gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 400, 240);
     PlaceConnector(gpio0, {16, 296, 320, 240, 352, 120, 136, 262, 320});
     PlaceConnector(gpio1, {16, 400, 424, 240, 456, 120, 136, 262, 408});
+    Label1 = Renamed(gpio0.Title, "Label1");
+    Label4 = Renamed(gpio0.PrefixLabel, "Label4");
+    Label2 = Renamed(gpio1.Title, "Label2");
+    Label5 = Renamed(gpio1.PrefixLabel, "Label5");
     ComboBoxGpio0 = gpio0.Combo;
     EditPrefixGpio0 = gpio0.Prefix;
     ImageGpio0 = gpio0.Picture;

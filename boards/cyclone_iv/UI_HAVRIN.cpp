@@ -53,7 +53,8 @@ TFormHavrin::TFormHavrin(ui::TComponent* owner)
 
     // The configuration group: two columns of check boxes, then the headers.
     CreateConfigGroup({432, 1, 353, 544}, 16, 56, 326);
-    LabelProjectName->SetLeftTop(16, 32);
+    Label3 = Renamed(LabelProjectName, "Label3");
+    Label3->SetLeftTop(16, 32);
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 99, 160);
     CheckBoxRS232 = AddCheckBox("CheckBoxRS232", "RS232", 184, 99, 160);
     CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 27", 16, 122, 160);
@@ -73,11 +74,16 @@ TFormHavrin::TFormHavrin(ui::TComponent* owner)
     CheckBoxUSB = AddCheckBox("CheckBoxUSB", "USB", 16, 288, 160);
     CheckBoxTvDecode = AddCheckBox("CheckBoxTvDecode", "TV Decoder", 184, 288, 160);
     CheckBoxIR = AddCheckBox("CheckBoxIR", "IR", 16, 312, 160);
+    SetCheckBoxHeights(*GroupBox1, 17);
 
     const TConnectorControls gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 336, 240);
     const TConnectorControls gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 440, 240);
     PlaceConnector(gpio0, {16, 336, 360, 240, 392, 120, 136, 262, 360});
     PlaceConnector(gpio1, {16, 440, 464, 240, 496, 120, 136, 262, 448});
+    Label1 = Renamed(gpio0.Title, "Label1");
+    Label4 = Renamed(gpio0.PrefixLabel, "Label4");
+    Label2 = Renamed(gpio1.Title, "Label2");
+    Label5 = Renamed(gpio1.PrefixLabel, "Label5");
     ComboBoxGpio0 = gpio0.Combo;
     EditPrefixGpio0 = gpio0.Prefix;
     ImageGpio0 = gpio0.Picture;

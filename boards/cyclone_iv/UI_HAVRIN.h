@@ -32,6 +32,14 @@ public:
     ui::TCheckBox* CheckBoxUSB;
     ui::TCheckBox* CheckBoxTvDecode;
     ui::TCheckBox* CheckBoxIR;
+    // The labels of the configuration group: "Project Name:" (Label3), the
+    // headers' headings (Label1, Label2) and their "Prefix Name:" labels
+    // (Label4, Label5).
+    ui::TLabel* Label1;
+    ui::TLabel* Label2;
+    ui::TLabel* Label3;
+    ui::TLabel* Label4;
+    ui::TLabel* Label5;
     // GPIO headers.
     ui::TComboBox* ComboBoxGpio0;
     ui::TEdit* EditPrefixGpio0;

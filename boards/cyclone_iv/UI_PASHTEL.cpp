@@ -19,6 +19,7 @@ TFormPashtel::TFormPashtel(ui::TComponent* owner)
     // button stand in the same panel, under the picture.
     CreatePanel({8, 8, 417, 345}, "Pashtel", "Pashtel_FORM_BITMAP", 64, 40);
     LabelBoardName->SetLeftTop(8, 8);
+    Image1 = Renamed(ImageBoard, "Image1");
     CreateTopBar({106, 287, 103, 50}, {8, 291, 93, 46}, {224, 302, 185, 35});
     for (ui::TControl* c : std::initializer_list<ui::TControl*>{ImageAltera, ImageVarvel, ButtonMainBoardSelect})
         c->SetParent(Panel1);
@@ -36,16 +37,20 @@ TFormPashtel::TFormPashtel(ui::TComponent* owner)
 
     // The configuration group: the check boxes, then the HSMC port.
     CreateConfigGroup({436, 1, 360, 457}, 24, 70, 320);
-    LabelProjectName->SetLeftTop(24, 40);
+    Label3 = Renamed(LabelProjectName, "Label3");
+    Label3->SetLeftTop(24, 40);
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 24, 120, 320);
     CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 4", 24, 163, 320);
     CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 4 + CPU_RESET_N", 24, 207, 320);
     CheckBoxFlashSSRAM = AddCheckBox("CheckBoxFlashSSRAM", "Flash and SSRAM", 24, 250, 320);
     CheckBoxSDRAM = AddCheckBox("CheckBoxSDRAM", "DDR SDRAM", 24, 294, 320);
+    SetCheckBoxHeights(*GroupBox1, 21);
 
     const TConnectorControls hsmc = AddConnectorControls("HSMC", "HSMC Connector", 24, 356, 240);
     PlaceConnector(hsmc, {24, 356, 378, 240, 410, 128, 136, 270, 362});
-    hsmc.PrefixLabel->SetTop(418);
+    Label1 = Renamed(hsmc.Title, "Label1");
+    Label4 = Renamed(hsmc.PrefixLabel, "Label4");
+    Label4->SetTop(418);
     ComboBoxHSMC = hsmc.Combo;
     EditPrefixHSMC = hsmc.Prefix;
     ImageHSMC = hsmc.Picture;

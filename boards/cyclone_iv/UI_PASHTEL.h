@@ -18,6 +18,13 @@ public:
     ui::TCheckBox* CheckBoxButton;
     ui::TCheckBox* CheckBoxFlashSSRAM;
     ui::TCheckBox* CheckBoxSDRAM;
+    // The board picture (the family's ImageBoard).
+    ui::TImage* Image1;
+    // The labels of the configuration group: "Project Name:" (Label3), the
+    // HSMC port's heading (Label1) and its "Prefix Name:" label (Label4).
+    ui::TLabel* Label1;
+    ui::TLabel* Label3;
+    ui::TLabel* Label4;
     // The HSMC port.
     ui::TComboBox* ComboBoxHSMC;
     ui::TEdit* EditPrefixHSMC;

@@ -44,7 +44,8 @@ TFormQuenlo::TFormQuenlo(ui::TComponent* owner)
 
     // The configuration group: two columns of check boxes, then the headers.
     CreateConfigGroup({432, 1, 353, 457}, 16, 56, 326);
-    LabelProjectName->SetLeftTop(16, 32);
+    Label3 = Renamed(LabelProjectName, "Label3");
+    Label3->SetLeftTop(16, 32);
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 96, 160);
     CheckBoxRS232 = AddCheckBox("CheckBoxRS232", "RS232", 184, 96, 160);
     CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 8", 16, 120, 160);
@@ -62,6 +63,10 @@ TFormQuenlo::TFormQuenlo(ui::TComponent* owner)
     const TConnectorControls gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 352, 240);
     PlaceConnector(gpio0, {16, 248, 272, 240, 304, 120, 136, 262, 272});
     PlaceConnector(gpio1, {16, 352, 376, 240, 408, 120, 136, 262, 360});
+    Label1 = Renamed(gpio0.Title, "Label1");
+    Label4 = Renamed(gpio0.PrefixLabel, "Label4");
+    Label2 = Renamed(gpio1.Title, "Label2");
+    Label5 = Renamed(gpio1.PrefixLabel, "Label5");
     ComboBoxGpio0 = gpio0.Combo;
     EditPrefixGpio0 = gpio0.Prefix;
     ImageGpio0 = gpio0.Picture;

@@ -28,6 +28,7 @@ TFormTavrel::TFormTavrel(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_TA
     // button stand in the same panel, under the picture.
     CreatePanel({8, 16, 417, 345}, "Cyclone III Tavrel FPGA Board", "Tavrel_400_BITMAP", 8, 40);
     LabelBoardName->SetLeftTop(8, 8);
+    Image1 = Renamed(ImageBoard, "Image1");
     CreateTopBar({106, 287, 103, 50}, {8, 291, 93, 46}, {224, 302, 185, 35});
     for (ui::TControl* c : std::initializer_list<ui::TControl*>{ImageAltera, ImageVarvel, ButtonMainBoardSelect})
         c->SetParent(Panel1);
@@ -49,18 +50,24 @@ TFormTavrel::TFormTavrel(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_TA
 
     // The configuration group: the check boxes, then the two connectors.
     CreateConfigGroup({440, 8, 360, 457}, 24, 56, 320);
-    LabelProjectName->SetLeftTop(24, 32);
+    Label3 = Renamed(LabelProjectName, "Label3");
+    Label3->SetLeftTop(24, 32);
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 24, 96, 320);
     CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 4", 24, 120, 320);
     CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 2", 24, 144, 320);
     CheckBoxGpio = AddCheckBox("CheckBoxGpio", "PIO Header", 24, 168, 320);
     CheckBoxDDR2 = AddCheckBox("CheckBoxDDR2", "DDR2 SODIMM", 24, 192, 320);
     CheckBoxPciBus = AddCheckBox("CheckBoxPciBus", "PCI Bridge Local Bus", 24, 216, 320);
+    SetCheckBoxHeights(*GroupBox1, 17);
 
     const TConnectorControls kvir23 = AddConnectorControls("KVIR23", "KVIR 2/3 Connector", 24, 248, 240);
     const TConnectorControls kvir1 = AddConnectorControls("KVIR1", "KVIR 1 Connector", 24, 360, 240);
     PlaceConnector(kvir23, {24, 248, 272, 240, 304, 128, 136, 270, 272});
     PlaceConnector(kvir1, {24, 360, 384, 240, 416, 128, 136, 270, 368});
+    Label1 = Renamed(kvir23.Title, "Label1");
+    Label4 = Renamed(kvir23.PrefixLabel, "Label4");
+    Label2 = Renamed(kvir1.Title, "Label2");
+    Label5 = Renamed(kvir1.PrefixLabel, "Label5");
     ComboBoxKVIR23 = kvir23.Combo;
     EditPrefixKVIR23 = kvir23.Prefix;
     ImageKVIR23 = kvir23.Picture;

@@ -24,6 +24,16 @@ public:
     ui::TCheckBox* CheckBoxGpio;
     ui::TCheckBox* CheckBoxDDR2;
     ui::TCheckBox* CheckBoxPciBus;
+    // The board picture (the family's ImageBoard).
+    ui::TImage* Image1;
+    // The labels of the configuration group: "Project Name:" (Label3), the
+    // connectors' headings (Label1 KVIR 2/3, Label2 KVIR 1) and their
+    // "Prefix Name:" labels (Label4, Label5).
+    ui::TLabel* Label1;
+    ui::TLabel* Label2;
+    ui::TLabel* Label3;
+    ui::TLabel* Label4;
+    ui::TLabel* Label5;
     // KVIR connectors.
     ui::TComboBox* ComboBoxKVIR23;
     ui::TEdit* EditPrefixKVIR23;

@@ -2,6 +2,15 @@
 # edge, a character LCD, eight 7-segment digits and two 40-pin GPIO headers.
 # Rectangles in the form's panel coordinates (the picture stands at (16, 48)
 # of the panel).
+
+
+def framed(frame, kind, box, label):
+    """A part under a highlight frame, with its label on a smaller part inside
+    the frame's 4-pixel pen, so that the frame never covers the text."""
+    x, y, w, h = box
+    return [(frame, kind, box, ""), (None, kind, (x + 4, y + 4, w - 8, h - 8), label)]
+
+
 BOARD = {
     "resource": "Havrin_FORM_BITMAP",
     "selector": "Havrin_400_BITMAP",
@@ -13,25 +22,25 @@ BOARD = {
     "parts": [
         ("ShapeUSB", "usb", (80, 56, 65, 33), ""),
         ("ShapeAudio", "audio", (144, 48, 60, 41), "", {"count": 3}),
-        ("ShapeTvDecode", "chip", (208, 48, 25, 41), "TV"),
+        *framed("ShapeTvDecode", "chip", (208, 48, 25, 41), "TV"),
         ("ShapeVGA", "vga", (238, 48, 49, 41), ""),
         ("ShapeEthernet", "rj45", (294, 48, 30, 50), ""),
-        ("ShapeRS232", "vga", (330, 48, 55, 41), ""),
-        ("ShapePS2", "block", (382, 86, 23, 23), "PS2"),
+        ("ShapeRS232", "serial", (330, 48, 55, 41), ""),
+        ("ShapePS2", "ps2", (382, 86, 23, 23), ""),
         ("ShapeGpio0", "header", (338, 116, 26, 101), "", {"count": 20}),
         ("ShapeGpio1", "header", (374, 116, 26, 101), "", {"count": 20}),
         ("ShapeLCD", "lcd", (40, 188, 153, 69), "LCD"),
         ("ShapeOSC", "osc", (222, 192, 22, 17), ""),
-        ("ShapeSDRAM", "chip", (204, 212, 45, 29), "SDRAM"),
+        *framed("ShapeSDRAM", "chip", (204, 212, 45, 29), "SDRAM"),
         ("ShapeSDCARD", "sd", (354, 224, 49, 49), ""),
-        ("ShapeSRAM", "chip", (212, 244, 37, 29), "SRAM"),
-        ("ShapeFlash", "chip", (276, 244, 37, 30), "FLASH"),
+        *framed("ShapeSRAM", "chip", (212, 244, 37, 29), "SRAM"),
+        *framed("ShapeFlash", "chip", (276, 244, 37, 30), "Flash"),
         ("ShapeSeg7", "seg7", (38, 264, 155, 30), "", {"count": 8}),
         ("ShapeLEDG8", "led", (115, 274, 12, 12), "", {"count": 1, "colour": "#43a047"}),
         ("ShapeLED", "led", (40, 296, 345, 17), "", {"count": 27}),
         ("ShapeSwitch", "switch", (32, 314, 233, 23), "", {"count": 18}),
         ("ShapeButton", "button", (288, 314, 95, 25), "", {"count": 4}),
-        ("ShapeIR", "block", (390, 290, 13, 20), ""),
+        ("ShapeIR", "ir", (390, 290, 13, 20), ""),
         ("ShapeSma", "sma", (390, 309, 13, 15), ""),
         (None, "fpga", (250, 118, 70, 70), "Cyclone II"),
         (None, "power", (24, 58, 34, 26), ""),

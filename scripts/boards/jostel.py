@@ -2,6 +2,15 @@
 # along its top edge, a character LCD, two SDRAMs, an SSRAM and two 40-pin
 # GPIO headers. Rectangles in the form's panel coordinates (the picture
 # stands at (16, 56) of the panel).
+
+
+def framed(frame, kind, box, label):
+    """A part under a highlight frame, with its label on a smaller part inside
+    the frame's 4-pixel pen, so that the frame never covers the text."""
+    x, y, w, h = box
+    return [(frame, kind, box, ""), (None, kind, (x + 4, y + 4, w - 8, h - 8), label)]
+
+
 BOARD = {
     "resource": "Jostel_FORM_BITMAP",
     "selector": "Jostel_400_BITMAP",
@@ -13,27 +22,27 @@ BOARD = {
     "parts": [
         ("ShapeUSB", "usb", (58, 64, 58, 33), ""),
         ("ShapeAudio", "audio", (120, 56, 60, 41), "", {"count": 3}),
-        ("ShapeTvDecode1", "chip", (180, 56, 25, 41), "TV1"),
-        ("ShapeTvDecode2", "chip", (208, 56, 25, 41), "TV2"),
+        *framed("ShapeTvDecode1", "chip", (180, 56, 25, 41), "TV1"),
+        *framed("ShapeTvDecode2", "chip", (208, 56, 25, 41), "TV2"),
         ("ShapeVGA", "vga", (240, 56, 49, 41), ""),
         ("ShapeEthernet", "rj45", (296, 56, 30, 50), ""),
-        ("ShapeRS232", "vga", (328, 56, 61, 41), ""),
-        ("ShapePS2", "block", (380, 94, 26, 27), "PS2"),
+        ("ShapeRS232", "serial", (328, 56, 61, 41), ""),
+        ("ShapePS2", "ps2", (380, 94, 26, 27), ""),
         ("ShapeGpio0", "header", (344, 124, 26, 101), "", {"count": 20}),
         ("ShapeGpio1", "header", (380, 124, 26, 101), "", {"count": 20}),
         ("ShapeOSC", "osc", (268, 162, 22, 17), ""),
         ("ShapeLCD", "lcd", (32, 192, 161, 70), "LCD"),
-        ("ShapeSDRAM1", "chip", (196, 208, 45, 26), "SDRAM"),
-        ("ShapeSDRAM2", "chip", (196, 238, 45, 26), "SDRAM"),
+        *framed("ShapeSDRAM1", "chip", (196, 208, 45, 26), "SDRAM"),
+        *framed("ShapeSDRAM2", "chip", (196, 238, 45, 26), "SDRAM"),
         ("ShapeSDCARD", "sd", (352, 224, 49, 49), ""),
-        ("ShapeSSRAM", "chip", (258, 266, 46, 34), "SSRAM"),
-        ("ShapeFlash", "chip", (316, 268, 37, 30), "FLASH"),
+        *framed("ShapeSSRAM", "chip", (258, 266, 46, 34), "SSRAM"),
+        *framed("ShapeFlash", "chip", (316, 268, 37, 30), "Flash"),
         ("ShapeSeg7", "seg7", (30, 272, 163, 30), "", {"count": 8}),
         ("ShapeLEDG8", "led", (115, 282, 12, 12), "", {"count": 1, "colour": "#43a047"}),
         ("ShapeLED", "led", (32, 304, 353, 17), "", {"count": 27}),
         ("ShapeSwitch", "switch", (32, 322, 249, 23), "", {"count": 18}),
         ("ShapeButton", "button", (286, 322, 100, 25), "", {"count": 4}),
-        ("ShapeIR", "block", (386, 298, 13, 20), ""),
+        ("ShapeIR", "ir", (386, 298, 13, 20), ""),
         ("ShapeSma", "sma", (386, 314, 13, 13), ""),
         (None, "fpga", (240, 110, 90, 48), "Cyclone II"),
         (None, "power", (22, 64, 30, 26), ""),

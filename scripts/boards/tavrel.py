@@ -2,6 +2,15 @@
 # as one), a DDR2 SO-DIMM socket on its back and a PCI bridge. Rectangles in
 # the form's panel coordinates (the picture stands at (8, 40) of the panel);
 # the selector shows the same picture.
+
+
+def framed(frame, kind, box, label):
+    """A part under a highlight frame, with its label on a smaller part inside
+    the frame's 4-pixel pen, so that the frame never covers the text."""
+    x, y, w, h = box
+    return [(frame, kind, box, ""), (None, kind, (x + 4, y + 4, w - 8, h - 8), label)]
+
+
 BOARD = {
     "resource": "Tavrel_400_BITMAP",
     "size": (400, 219),
@@ -10,16 +19,20 @@ BOARD = {
     "title": "Tavrel",
     "title_at": (336, 236, 66, 18),
     "parts": [
-        ("ShapeDDR2", "sodimm", (144, 48, 153, 57), "DDR2"),
+        # The LEDs and the oscillator stand over the socket's middle: its
+        # name goes on a chip of the module, right of them.
+        ("ShapeDDR2", "sodimm", (144, 48, 153, 57), " "),
+        (None, "chip", (240, 60, 48, 22), "DDR2"),
         ("ShapePio", "header", (32, 48, 41, 17), "", {"count": 5}),
         ("ShapeButton", "button", (72, 48, 33, 17), "", {"count": 2}),
         ("ShapeLED", "led", (176, 48, 33, 25), "", {"count": 4}),
         ("ShapeOSC", "osc", (210, 74, 20, 20), ""),
-        ("ShapeKVIR23", "mark", (96, 144, 65, 1), "", {"colour": "#e8f0fa"}),
+        # KVIR 3 and KVIR 2 joined into one connector.
+        ("ShapeKVIR23", "kvir", (96, 141, 65, 7), ""),
         ("ShapeKVIR3", "kvir", (72, 88, 25, 129), ""),
         ("ShapeKVIR2", "kvir", (158, 88, 25, 129), ""),
         ("ShapeKVIR1", "kvir", (304, 88, 25, 129), ""),
-        ("ShapeBridge", "chip", (208, 192, 49, 41), "PCI"),
+        *framed("ShapeBridge", "chip", (208, 192, 49, 41), "PCI"),
         (None, "fpga", (200, 112, 80, 70), "Cyclone III"),
         (None, "power", (340, 50, 40, 30), ""),
         (None, "pcie", (40, 238, 150, 16), ""),

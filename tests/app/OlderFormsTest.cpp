@@ -196,4 +196,44 @@ TEST_F(OlderForms, TheHeadersOfTheTwoHeaderBoards) {
     }
 }
 
+// Scripts find the configuration labels by the names the form descriptions
+// give them, and the peripheral check boxes have the descriptions' size.
+TEST_F(OlderForms, LabelsAndCheckBoxesAsTheDescriptionsGiveThem) {
+    struct Case {
+        MAINBOARD_ID Id;
+        std::vector<std::pair<const char*, const char*>> Labels;  // name, caption
+        int BoxWidth, BoxHeight;                                  // 0: not given
+    };
+    const std::vector<std::pair<const char*, const char*>> gpio = {
+        {"Label3", "Project Name:"}, {"Label1", "GPIO-0 Header"}, {"Label4", "Prefix Name:"},
+        {"Label2", "GPIO-1 Header"}, {"Label5", "Prefix Name:"}};
+    const Case cases[] = {
+        {MAINBOARD_QUENLO, gpio, 0, 0},
+        {MAINBOARD_DRUMAK, gpio, 160, 17},
+        {MAINBOARD_HAVRIN, gpio, 160, 17},
+        {MAINBOARD_JOSTEL, gpio, 160, 17},
+        {MAINBOARD_TAVREL,
+         {{"Label3", "Project Name:"}, {"Label1", "KVIR 2/3 Connector"}, {"Label4", "Prefix Name:"},
+          {"Label2", "KVIR 1 Connector"}, {"Label5", "Prefix Name:"}},
+         320, 17},
+        {MAINBOARD_PASHTEL, {{"Label3", "Project Name:"}, {"Label1", "HSMC Connector"}, {"Label4", "Prefix Name:"}},
+         320, 21},
+    };
+    for (const Case& c : cases) {
+        TBoardFormBase& form = Open<TBoardFormBase>(c.Id);
+        SCOPED_TRACE(form.Name());
+        for (const auto& [name, caption] : c.Labels) {
+            auto* label = form.Find<ui::TLabel>(name);
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_EQ(label->Caption(), caption) << name;
+            EXPECT_EQ(label->Parent(), form.GroupBox1) << name;
+        }
+        if (c.BoxWidth == 0) continue;
+        for (ui::TCheckBox* box : form.BoundControls().Flags) {
+            EXPECT_EQ(box->Width(), c.BoxWidth) << box->Name();
+            EXPECT_EQ(box->Height(), c.BoxHeight) << box->Name();
+        }
+    }
+}
+
 }  // namespace

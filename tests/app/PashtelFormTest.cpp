@@ -29,7 +29,7 @@ TEST_F(PashtelForm, StartsWithItsDefaults) {
     EXPECT_EQ(form.LabelBoardName->Caption(), "Pashtel");
     EXPECT_EQ(form.ClientWidth(), 803);
     EXPECT_EQ(form.ClientHeight(), 468);
-    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Pashtel_FORM_BITMAP");
+    EXPECT_EQ(form.Image1->Picture().Name(), "Pashtel_FORM_BITMAP");
     ExpectFlagBoxes({
         {form.CheckBoxOSC, "CLOCK", {form.ShapeOSC}},
         {form.CheckBoxLED, "LED x 4", {form.ShapeLED}},

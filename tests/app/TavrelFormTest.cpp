@@ -39,7 +39,7 @@ TEST_F(TavrelForm, StartsWithItsDefaults) {
     EXPECT_EQ(form.LabelBoardName->Caption(), "Cyclone III Tavrel FPGA Board");
     EXPECT_EQ(form.ClientWidth(), 810);
     EXPECT_EQ(form.ClientHeight(), 475);
-    EXPECT_EQ(form.ImageBoard->Picture().Name(), "Tavrel_400_BITMAP");
+    EXPECT_EQ(form.Image1->Picture().Name(), "Tavrel_400_BITMAP");
     EXPECT_EQ(form.ButtonMainBoardSelect->Parent(), form.Panel1);
     const struct {
         ui::TCheckBox* Box;
