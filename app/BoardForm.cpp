@@ -70,6 +70,12 @@ TBoardFormLayout::TBoardFormLayout(ui::TComponent* owner) : TForm(owner) {
     SetFont(font);
 }
 
+void TBoardFormLayout::SetVisible(bool visible) {
+    const bool showing = visible && !Visible();
+    TForm::SetVisible(visible);
+    if (showing && EditProjectName != nullptr && Visible()) EditProjectName->SetFocus();
+}
+
 TBoardFormBase::TBoardFormBase(ui::TComponent* owner) : TBoardFormLayout(owner) {
     OpenDialog = new ui::TOpenDialog(this);
     OpenDialog->SetName("OpenDialog");

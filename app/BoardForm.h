@@ -253,6 +253,10 @@ public:
 
     explicit TBoardFormLayout(ui::TComponent* owner);
 
+    // Shown, the form puts the keyboard focus on the project name: the first
+    // thing a user types, and no button a stray Enter would press.
+    void SetVisible(bool visible) override;
+
     // The common controls (made by the layout helpers; null until then).
     ui::TImage* ImageAltera = nullptr;
     ui::TImage* ImageVarvel = nullptr;

@@ -146,6 +146,20 @@ TEST_F(BoardFormsLayout, EnterInAnEditBoxLeavesTheFormOpen) {
         if (!Wanted(form)) continue;
         SCOPED_TRACE(form->Name());
         m_Boxes.Clear();
+        // The form opens with the focus on the project name, and Enter at
+        // once presses nothing.
+        if (auto* layout = dynamic_cast<TBoardFormLayout*>(form); layout && layout->EditProjectName) {
+            EXPECT_EQ(m_Main->ActiveControl(), layout->EditProjectName);
+            EXPECT_EQ(QApplication::focusWidget(), ui::qt::WidgetOf(layout->EditProjectName));
+        }
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QApplication::sendEvent(focus, &press);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(m_Main->BoardForm(), form);
+            EXPECT_TRUE(m_Boxes.Script().Shown().empty());
+            EXPECT_EQ(ui::Application().PendingMessages(), 0u);
+        }
         for (ui::TEdit* edit : Edits(form)) {
             if (!edit->CanUserAct()) continue;
             SCOPED_TRACE(edit->Name());

@@ -670,6 +670,8 @@ void QtFrontEnd::BuildTopLevel(TForm* form) {
     form->SetView(std::move(view));
     for (int i = 0; i < form->ControlCount(); ++i) Build(form->Controls(i), widget);
     v->ApplyAll();
+    // The focus the form's code gave before the window existed.
+    if (QWidget* focus = WidgetOf(form->ActiveControl())) focus->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* QtFrontEnd::EnsureWindow(TForm* form) {
