@@ -23,7 +23,8 @@ TFormAbrisk::TFormAbrisk(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_AB
     SetCaption("Abrisk V1.1.0");
     SetClientSize(798, 519);
 
-    CreateTopBar({8, 8, 160, 44}, {128, 8, 160, 44}, {294, 14, 131, 34});
+    // The two logos side by side, left of the board-selection button.
+    CreateTopBar({10, 7, 103, 50}, {120, 11, 93, 46}, {224, 22, 185, 35});
 
     // The board picture and its frames (rectangles inside Panel1).
     CreatePanel({8, 60, 417, 350}, "Abrisk FPGA Board", "Abrisk_FORM_BITMAP", 24, 40);
@@ -45,6 +46,8 @@ TFormAbrisk::TFormAbrisk(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_AB
     ShapeKVIR23 = AddFrame("ShapeKVIR23", {96, 144, 65, 1});
     ShapeEPCQ = AddFrame("ShapeEPCQ", {156, 227, 22, 29});
     for (ui::TShape* mark : {ShapeKVIR23, ShapeEPCQ}) mark->SetPen({ui::clYellow, 1, ui::psDot});
+    // The EPCQ chip stays framed; the dotted line marks nothing drawn.
+    ShapeKVIR23->SetVisible(false);
 
     CreateButtons(8, 418, 204, 40, 9, 10);
 
@@ -66,12 +69,21 @@ TFormAbrisk::TFormAbrisk(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_AB
 
     const TConnectorControls gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 296, 230);
     const TConnectorControls gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 400, 230);
+    Label3 = LabelProjectName;
+    Label1 = gpio0.Title;
     ComboBoxGpio0 = gpio0.Combo;
+    Label4 = gpio0.PrefixLabel;
     EditPrefixGpio0 = gpio0.Prefix;
     ImageGpio0 = gpio0.Picture;
+    Label2 = gpio1.Title;
     ComboBoxGpio1 = gpio1.Combo;
+    Label5 = gpio1.PrefixLabel;
     EditPrefixGpio1 = gpio1.Prefix;
     ImageGpio1 = gpio1.Picture;
+    for (const auto& [label, name] : {std::pair{Label3, "Label3"}, std::pair{Label1, "Label1"},
+                                      std::pair{Label4, "Label4"}, std::pair{Label2, "Label2"},
+                                      std::pair{Label5, "Label5"}})
+        label->SetName(name);
 
     // The controls on the record.
     BindFlag(CheckBoxOSC, &ABRISK_CONFIG::bOSC, {ShapeOSC});

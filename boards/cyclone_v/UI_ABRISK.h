@@ -25,11 +25,17 @@ public:
     ui::TCheckBox* CheckBoxVideoIn;
     ui::TCheckBox* CheckBoxADC;
     ui::TCheckBox* CheckBoxPS2;
-    // GPIO headers.
+    // "Project Name:" (the family's LabelProjectName).
+    ui::TLabel* Label3;
+    // GPIO headers: title, card, "Prefix Name:" with its edit, card picture.
+    ui::TLabel* Label1;
     ui::TComboBox* ComboBoxGpio0;
+    ui::TLabel* Label4;
     ui::TEdit* EditPrefixGpio0;
     ui::TImage* ImageGpio0;
+    ui::TLabel* Label2;
     ui::TComboBox* ComboBoxGpio1;
+    ui::TLabel* Label5;
     ui::TEdit* EditPrefixGpio1;
     ui::TImage* ImageGpio1;
     // Highlight frames on the board picture.
@@ -48,7 +54,7 @@ public:
     ui::TShape* ShapeHPS;
     ui::TShape* ShapeGpio0;
     ui::TShape* ShapeGpio1;
-    ui::TShape* ShapeKVIR23;  // marks only, never changed
+    ui::TShape* ShapeKVIR23;  // a dotted line that marks nothing drawn: hidden
     ui::TShape* ShapeEPCQ;
 
 protected:

@@ -25,7 +25,8 @@ TFormBelvarn::TFormBelvarn(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Belvarn V1.0.0");
     SetClientSize(794, 515);
 
-    CreateTopBar({8, 8, 160, 44}, {128, 8, 160, 44}, {294, 14, 131, 34});
+    // The two logos side by side, left of the board-selection button.
+    CreateTopBar({10, 7, 103, 50}, {120, 11, 93, 46}, {224, 22, 185, 35});
 
     // The board picture and its frames (rectangles inside Panel1).
     CreatePanel({8, 64, 417, 345}, "Belvarn FPGA Board", "Belvarn_BITMAP", 8, 40);
@@ -58,6 +59,7 @@ TFormBelvarn::TFormBelvarn(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
                                                           ShapeHpsRUX,    ShapeHpsLCD,  ShapeHpsLedButton};
     for (ui::TShape* frame : hpsFrames) frame->SetPenColor(kHpsFrameColor);
     ShapeKVIR23->SetPen({ui::clYellow, 1, ui::psDot});
+    ShapeKVIR23->SetVisible(false);
 
     // Save Setting over Load Setting, Generate over Exit.
     CreateButtons(16, 423, 190, 35, 18, 13);
@@ -66,6 +68,9 @@ TFormBelvarn::TFormBelvarn(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The configuration group: the groups in two columns, then the header.
     CreateConfigGroup({432, 9, 353, 496}, 16, 56, 326);
+    Label3 = LabelProjectName;
+    Label3->SetName("Label3");
+    Label3->SetTop(32);
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 112, 160);
     CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 10", 16, 145, 160);
     CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 4", 16, 178, 160);
@@ -80,15 +85,24 @@ TFormBelvarn::TFormBelvarn(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     CheckBoxADC = AddCheckBox("CheckBoxADC", "ADC", 184, 242, 160);
     CheckBoxPS2 = AddCheckBox("CheckBoxPS2", "PS2", 184, 274, 160);
     CheckBoxHPS = AddCheckBox("CheckBoxHPS", "HPS", 184, 307, 160);
+    for (ui::TCheckBox* box : {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxVGA, CheckBoxHDMI, CheckBoxAudio,
+                               CheckBoxDDR3, CheckBoxSeg7, CheckBoxSwitch, CheckBoxIR, CheckBoxVideoIn, CheckBoxADC,
+                               CheckBoxPS2, CheckBoxHPS})
+        box->SetHeight(17);
 
-    const TConnectorControls gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 378, 240);
+    // The header: its title, the card combo, the prefix (its label on the
+    // edit's text line) and the card's picture on the right.
+    const TConnectorControls gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 376, 240);
+    Label1 = gpio.Title;
+    Label1->SetName("Label1");
     ComboBoxGpio = gpio.Combo;
+    ComboBoxGpio->SetTop(400);
+    Label4 = gpio.PrefixLabel;
+    Label4->SetName("Label4");
+    Label4->SetTop(437);
     EditPrefixGpio = gpio.Prefix;
-    ImageGpio0 = gpio.Picture;
-    gpio.Title->SetName("Label1");
-    gpio.PrefixLabel->SetName("Label4");
-    gpio.PrefixLabel->SetBounds(16, 436, gpio.PrefixLabel->Width(), gpio.PrefixLabel->Height());
     EditPrefixGpio->SetBounds(120, 432, 136, EditPrefixGpio->Height());
+    ImageGpio0 = gpio.Picture;
     ImageGpio0->SetName("ImageGpio0");
     ImageGpio0->SetBounds(262, 400, 80, 80);
 

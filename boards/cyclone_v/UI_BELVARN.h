@@ -27,8 +27,12 @@ public:
     ui::TCheckBox* CheckBoxADC;
     ui::TCheckBox* CheckBoxPS2;
     ui::TCheckBox* CheckBoxHPS;
-    // The GPIO header.
+    // "Project Name:" (the family's LabelProjectName).
+    ui::TLabel* Label3;
+    // The GPIO header: title, card, "Prefix Name:" with its edit, card picture.
+    ui::TLabel* Label1;
     ui::TComboBox* ComboBoxGpio;
+    ui::TLabel* Label4;
     ui::TEdit* EditPrefixGpio;
     ui::TImage* ImageGpio0;
     // Highlight frames on the board picture: yellow for the groups and the
@@ -56,7 +60,7 @@ public:
     ui::TShape* ShapeHpsRUX;
     ui::TShape* ShapeHpsLCD;
     ui::TShape* ShapeHpsLedButton;
-    ui::TShape* ShapeKVIR23;  // a mark only, never changed
+    ui::TShape* ShapeKVIR23;  // a dotted line that marks nothing drawn: hidden
 
 protected:
     bool FillBoard(TMainBoard* board, const BELVARN_CONFIG& Config) override;

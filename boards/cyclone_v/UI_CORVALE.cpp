@@ -23,9 +23,8 @@ TFormCorvale::TFormCorvale(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Corvale V1.0.0");
     SetClientSize(793, 536);
 
-    // Our logos at their own size: the maker's pill begins 40 pixels into its
-    // picture, so the two pictures overlap where both are clear.
-    CreateTopBar({4, 6, 160, 44}, {120, 6, 160, 44}, {286, 12, 140, 35});
+    // The two logos side by side, left of the board-selection button.
+    CreateTopBar({10, 7, 103, 50}, {120, 11, 93, 46}, {224, 22, 185, 35});
 
     // The board picture and its frames (rectangles inside Panel1).
     CreatePanel({8, 64, 409, 360}, "Corvale FPGA Board", "Corvale_BITMAP", 4, 38);
@@ -41,6 +40,9 @@ TFormCorvale::TFormCorvale(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     ShapeSdCard = AddFrame("ShapeSdCard", {327, 73, 46, 48});
     ShapeGpio0 = AddFrame("ShapeGpio0", {312, 128, 24, 174});
     ShapeGpio1 = AddFrame("ShapeGpio1", {372, 128, 24, 174});
+    ShapeKVIR23 = AddFrame("ShapeKVIR23", {96, 144, 65, 1});
+    ShapeKVIR23->SetPen({ui::clYellow, 1, ui::psDot});
+    ShapeKVIR23->SetVisible(false);  // it marks nothing drawn on this board
 
     // Save and Load in the left column, Generate and Exit in the right one.
     ButtonSave = AddButton("ButtonSave", "Save Setting", {16, 436, 190, 35});
@@ -62,12 +64,21 @@ TFormCorvale::TFormCorvale(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     Gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 262, 230);
     Gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 382, 230);
+    Label3 = LabelProjectName;
+    Label1 = Gpio0.Title;
     ComboBoxGpio0 = Gpio0.Combo;
+    Label4 = Gpio0.PrefixLabel;
     EditPrefixGpio0 = Gpio0.Prefix;
     ImageGpio0 = Gpio0.Picture;
+    Label2 = Gpio1.Title;
     ComboBoxGpio1 = Gpio1.Combo;
+    Label5 = Gpio1.PrefixLabel;
     EditPrefixGpio1 = Gpio1.Prefix;
     ImageGpio1 = Gpio1.Picture;
+    for (const auto& [label, name] : {std::pair{Label3, "Label3"}, std::pair{Label1, "Label1"},
+                                      std::pair{Label4, "Label4"}, std::pair{Label2, "Label2"},
+                                      std::pair{Label5, "Label5"}})
+        label->SetName(name);
 
     // The controls on the record.
     BindFlag(CheckBoxOSC, &CORVALE_CONFIG::bOSC, {ShapeOSC});

@@ -29,7 +29,8 @@ TFormDunmoth::TFormDunmoth(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Dunmoth V1.0.0");
     SetClientSize(794, 517);
 
-    CreateTopBar({8, 8, 160, 44}, {128, 8, 160, 44}, {294, 14, 131, 34});
+    // The two logos side by side, left of the board-selection button.
+    CreateTopBar({10, 7, 103, 50}, {120, 11, 93, 46}, {224, 22, 185, 35});
 
     // The board picture and its frames (rectangles inside the panel).
     CreatePanel({8, 60, 417, 330}, "MAX 10 Dunmoth FPGA Board", "Dunmoth_BITMAP", 8, 40);
@@ -45,7 +46,7 @@ TFormDunmoth::TFormDunmoth(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     ShapeEthernet = AddFrame("ShapeEthernet", {330, 130, 50, 40});
     ShapeOSC = AddFrame("ShapeOSC", {150, 150, 20, 16});
     ShapeLightSensor = AddFrame("ShapeLightSensor", {100, 148, 20, 16});
-    ShapeFlash = AddFrame("ShapeFlash", {270, 155, 30, 20});
+    ShapeFlash = AddFrame("ShapeFlash", {268, 154, 40, 22});
     ShapeSMA_ADC = AddFrame("ShapeSMA_ADC", {20, 160, 30, 30});
     ShapeHumiditySensor = AddFrame("ShapeHumiditySensor", {100, 172, 20, 16});
     ShapeSdCard = AddFrame("ShapeSdCard", {330, 180, 40, 32});

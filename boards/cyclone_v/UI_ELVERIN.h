@@ -19,15 +19,17 @@ public:
     ui::TCheckBox* CheckBoxADC;
     ui::TCheckBox* CheckBoxArduino;
     ui::TCheckBox* CheckBoxHPS;
-    // GPIO headers.
-    ui::TLabel* LabelGpio0;
+    // "Project Name:" (the family's LabelProjectName).
+    ui::TLabel* Label3;
+    // GPIO headers: title, card, "Prefix Name:" with its edit, card picture.
+    ui::TLabel* Label1;
     ui::TComboBox* ComboBoxGpio0;
-    ui::TLabel* LabelPrefixGpio0;
+    ui::TLabel* Label4;
     ui::TEdit* EditPrefixGpio0;
     ui::TImage* ImageGpio0;
-    ui::TLabel* LabelGpio1;
+    ui::TLabel* Label2;
     ui::TComboBox* ComboBoxGpio1;
-    ui::TLabel* LabelPrefixGpio1;
+    ui::TLabel* Label5;
     ui::TEdit* EditPrefixGpio1;
     ui::TImage* ImageGpio1;
     // Highlight frames on the board picture.

@@ -24,9 +24,8 @@ TFormElverin_HDMI::TFormElverin_HDMI(ui::TComponent* owner)
     SetCaption("Elverin-HDMI V1.0.0");
     SetClientSize(789, 520);
 
-    // Our logos at their own size: the maker's pill begins 40 pixels into its
-    // picture, so the two pictures overlap where both are clear.
-    CreateTopBar({4, 6, 160, 44}, {120, 6, 160, 44}, {286, 12, 140, 35});
+    // The two logos side by side, left of the board-selection button.
+    CreateTopBar({10, 7, 103, 50}, {120, 11, 93, 46}, {224, 22, 185, 35});
 
     // The board picture and its frames (rectangles inside Panel1).
     CreatePanel({8, 64, 417, 345}, "Elverin-HDMI FPGA Board", "Elverin_HDMI_BITMAP", 8, 48);
@@ -42,6 +41,9 @@ TFormElverin_HDMI::TFormElverin_HDMI(ui::TComponent* owner)
     ShapeGpio0 = AddFrame("ShapeGpio0", {59, 49, 202, 22});
     ShapeGpio1 = AddFrame("ShapeGpio1", {59, 281, 202, 22});
     ShapeHDMI = AddFrame("ShapeHDMI", {81, 149, 35, 33});
+    ShapeKVIR23 = AddFrame("ShapeKVIR23", {96, 144, 65, 1});
+    ShapeKVIR23->SetPen({ui::clYellow, 1, ui::psDot});
+    ShapeKVIR23->SetVisible(false);  // it marks nothing drawn on this board
 
     // Save and Load in the left column, Generate and Exit in the right one.
     ButtonSave = AddButton("ButtonSave", "Save Setting", {16, 423, 190, 35});
@@ -51,6 +53,7 @@ TFormElverin_HDMI::TFormElverin_HDMI(ui::TComponent* owner)
 
     // The configuration group.
     CreateConfigGroup({432, 1, 353, 504}, 16, 56, 326);
+    LabelProjectName->SetTop(32);
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 104, 160);
     CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 2", 16, 140, 160);
     CheckBoxADC = AddCheckBox("CheckBoxADC", "ADC 2x5 Header", 16, 177, 160);
@@ -59,21 +62,37 @@ TFormElverin_HDMI::TFormElverin_HDMI(ui::TComponent* owner)
     CheckBoxSwitch = AddCheckBox("CheckBoxSwitch", "Switch x 4", 184, 140, 160);
     CheckBoxArduino = AddCheckBox("CheckBoxArduino", "Arduino Header", 184, 177, 160);
     CheckBoxHPS = AddCheckBox("CheckBoxHPS", "HPS", 184, 217, 160);
+    for (ui::TCheckBox* box : {CheckBoxOSC, CheckBoxButton, CheckBoxADC, CheckBoxHdmiTx, CheckBoxLED, CheckBoxSwitch,
+                               CheckBoxArduino, CheckBoxHPS})
+        box->SetHeight(17);
 
+    // Each header: its title, the card combo, the prefix (its label on the
+    // edit's text line) and the card's picture on the right.
     Gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 296, 240);
     Gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 400, 240);
     Gpio0.Combo->SetTop(320);
+    Gpio0.PrefixLabel->SetTop(357);
     Gpio0.Prefix->SetBounds(120, 352, 136, 26);
     Gpio0.Picture->SetLeftTop(262, 320);
     Gpio1.Combo->SetTop(424);
+    Gpio1.PrefixLabel->SetTop(461);
     Gpio1.Prefix->SetBounds(120, 456, 136, 26);
     Gpio1.Picture->SetLeftTop(262, 408);
+    Label3 = LabelProjectName;
+    Label1 = Gpio0.Title;
     ComboBoxGpio0 = Gpio0.Combo;
+    Label4 = Gpio0.PrefixLabel;
     EditPrefixGpio0 = Gpio0.Prefix;
     ImageGpio0 = Gpio0.Picture;
+    Label2 = Gpio1.Title;
     ComboBoxGpio1 = Gpio1.Combo;
+    Label5 = Gpio1.PrefixLabel;
     EditPrefixGpio1 = Gpio1.Prefix;
     ImageGpio1 = Gpio1.Picture;
+    for (const auto& [label, name] : {std::pair{Label3, "Label3"}, std::pair{Label1, "Label1"},
+                                      std::pair{Label4, "Label4"}, std::pair{Label2, "Label2"},
+                                      std::pair{Label5, "Label5"}})
+        label->SetName(name);
 
     // The controls on the record.
     BindFlag(CheckBoxOSC, &ELVERIN_HDMI_CONFIG::bOSC, {ShapeOSC});

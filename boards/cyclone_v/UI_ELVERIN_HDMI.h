@@ -20,13 +20,19 @@ public:
     ui::TCheckBox* CheckBoxArduino;
     ui::TCheckBox* CheckBoxHPS;
     ui::TCheckBox* CheckBoxHdmiTx;
-    // GPIO headers.
+    // "Project Name:" (the family's LabelProjectName).
+    ui::TLabel* Label3;
+    // GPIO headers: title, card, "Prefix Name:" with its edit, card picture.
     TConnectorControls Gpio0;
     TConnectorControls Gpio1;
+    ui::TLabel* Label1;
     ui::TComboBox* ComboBoxGpio0;
+    ui::TLabel* Label4;
     ui::TEdit* EditPrefixGpio0;
     ui::TImage* ImageGpio0;
+    ui::TLabel* Label2;
     ui::TComboBox* ComboBoxGpio1;
+    ui::TLabel* Label5;
     ui::TEdit* EditPrefixGpio1;
     ui::TImage* ImageGpio1;
     // Highlight frames on the board picture.
@@ -41,6 +47,8 @@ public:
     ui::TShape* ShapeGpio0;
     ui::TShape* ShapeGpio1;
     ui::TShape* ShapeHDMI;
+    // A dotted line of the form description that no setting shows.
+    ui::TShape* ShapeKVIR23;
 
 protected:
     bool FillBoard(TMainBoard* board, const ELVERIN_HDMI_CONFIG& Config) override;

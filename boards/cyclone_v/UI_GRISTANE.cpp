@@ -26,7 +26,8 @@ TFormGristane::TFormGristane(ui::TComponent* owner) : TBoardForm(owner, MAINBOAR
     SetCaption("Gristane V1.0.0");
     SetClientSize(793, 559);
 
-    CreateTopBar({8, 8, 160, 44}, {128, 8, 160, 44}, {294, 14, 131, 34});
+    // The two logos side by side, left of the board-selection button.
+    CreateTopBar({10, 7, 103, 50}, {120, 11, 93, 46}, {224, 22, 185, 35});
 
     // The board picture and its frames (rectangles inside Panel1).
     CreatePanel({8, 60, 417, 350}, "Gristane MAX 10 FPGA Board", "Gristane_BITMAP", 8, 40);
@@ -42,10 +43,10 @@ TFormGristane::TFormGristane(ui::TComponent* owner) : TBoardForm(owner, MAINBOAR
     ShapeGsensor = AddFrame("ShapeGsensor", {110, 124, 20, 16});
     ShapeUart2Usb = AddFrame("ShapeUart2Usb", {20, 140, 28, 22});
     ShapeHumiditySensor = AddFrame("ShapeHumiditySensor", {110, 148, 20, 16});
-    ShapeQspiFlash = AddFrame("ShapeQspiFlash", {260, 170, 30, 20});
+    ShapeQspiFlash = AddFrame("ShapeQspiFlash", {258, 170, 40, 22});
     ShapeLightSensor = AddFrame("ShapeLightSensor", {110, 172, 20, 16});
     ShapeEthernet = AddFrame("ShapeEthernet", {20, 172, 44, 38});
-    ShapeDAC = AddFrame("ShapeDAC", {110, 200, 24, 16});
+    ShapeDAC = AddFrame("ShapeDAC", {104, 198, 34, 20});
     ShapePMOD = AddFrame("ShapePMOD", {340, 200, 50, 20});
     ShapeAudio = AddFrame("ShapeAudio", {20, 220, 50, 24});
     ShapeLED = AddFrame("ShapeLED", {60, 280, 150, 12});

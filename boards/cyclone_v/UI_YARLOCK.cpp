@@ -26,12 +26,15 @@ TFormYarlock::TFormYarlock(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Cylone V Yarlock V1.0.1");
     SetClientSize(794, 485);
 
-    CreateTopBar({8, 8, 0, 0}, {-32, 8, 160, 44}, {224, 14, 185, 35});
+    // The maker's logo at the left, the board-selection button at the right
+    // end of the board panel.
+    CreateTopBar({8, 8, 0, 0}, {10, 8, 93, 46}, {232, 14, 185, 35});
     ImageAltera->SetVisible(false);  // the board's form carries the maker's logo only
 
     // The board picture and its frames (rectangles inside the board panel).
     CreatePanel({8, 60, 409, 360}, "Cylone V Yarlock Evaluation Board", "Yarlock_BITMAP", 1, 36);
-    Panel1->SetName("PanelFPGA");
+    PanelFPGA = Panel1;
+    PanelFPGA->SetName("PanelFPGA");
     LabelBoardName->SetLeftTop(8, 6);
     LabelBoardName->SetFontSize(20);
     ShapeOSC = Frame(AddFrame("ShapeOSC", {273, 284, 17, 16}));
@@ -49,6 +52,11 @@ TFormYarlock::TFormYarlock(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     ShapeHsmc2V5 = Frame(AddFrame("ShapeHsmc2V5", {365, 336, 7, 15}), true);
     ShapeHsmc1V8 = Frame(AddFrame("ShapeHsmc1V8", {357, 336, 7, 15}), true);
     ShapeHsmc1V5 = Frame(AddFrame("ShapeHsmc1V5", {349, 336, 7, 15}), true);
+    ShapeEPCQ = Frame(AddFrame("ShapeEPCQ", {314, 147, 29, 19}));
+    ShapeEEPROM = AddFrame("ShapeEEPROM", {191, 156, 17, 17});
+    ShapeKVIR23 = AddFrame("ShapeKVIR23", {93, 153, 65, 1});
+    for (ui::TShape* mark : {ShapeEEPROM, ShapeKVIR23}) mark->SetPen({ui::clYellow, 1, ui::psDot});
+    ShapeKVIR23->SetVisible(false);
 
     // One row of buttons below the panel; Exit is the default button.
     ButtonLoad = AddButton("ButtonLoad", "Load Setting...", {8, 432, 190, 40});
@@ -59,6 +67,8 @@ TFormYarlock::TFormYarlock(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The configuration group.
     CreateConfigGroup({432, 8, 353, 412}, 16, 48, 326);
+    Label3 = LabelProjectName;
+    Label3->SetName("Label3");
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 88, 160);
     CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 4, Reset", 16, 116, 160);
     CheckBoxDDR3 = AddCheckBox("CheckBoxDDR3", "DDR3", 16, 144, 160);
@@ -74,12 +84,18 @@ TFormYarlock::TFormYarlock(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The HSMC connector: its voltage, then the prefix and the card.
     Hsmc = AddConnectorControls("HSMC", "HSMC", 16, 248, 240);
-    Hsmc.Title->SetName("LabelKVIR");
-    ComboBoxHsmcVol = AddOptionCombo("ComboBoxHsmcVol", "IO Voltage:", 16, 274, 240);
+    Label2 = ui::NewControl<ui::TLabel>(GroupBox1, "Label2", 16, 274);
+    Label2->SetCaption("IO Voltage:");
+    ComboBoxHsmcVol = ui::NewControl<ui::TComboBox>(GroupBox1, "ComboBoxHsmcVol", 16, 294, 240, 26);
+    ComboBoxHsmcVol->SetCursor(ui::crHandPoint);
     Hsmc.PrefixLabel->SetTop(333);
     Hsmc.Prefix->SetTop(328);
     Hsmc.Combo->SetTop(366);
     Hsmc.Picture->SetLeftTop(262, 300);
+    LabelKVIR = Hsmc.Title;
+    LabelKVIR->SetName("LabelKVIR");
+    Label6 = Hsmc.PrefixLabel;
+    Label6->SetName("Label6");
     ComboBoxHSMC = Hsmc.Combo;
     EditPrefixHSMC = Hsmc.Prefix;
     ImageHSMC = Hsmc.Picture;

@@ -30,11 +30,20 @@ public:
     ui::TCheckBox* CheckBoxIR;
     ui::TCheckBox* CheckBoxSi5338;
     ui::TCheckBox* CheckBoxTemperature;
-    // The HSMC connector and its bank voltage.
+    // The board panel (the family's Panel1, named "PanelFPGA"; the separator
+    // line in the configuration group is "Panel1").
+    ui::TPanel* PanelFPGA;
+    // "Project Name:" (the family's LabelProjectName).
+    ui::TLabel* Label3;
+    // The HSMC connector: its title, the bank voltage, "Prefix Name:" with
+    // its edit, the card and its picture.
     TConnectorControls Hsmc;
+    ui::TLabel* LabelKVIR;
+    ui::TLabel* Label2;
     ui::TComboBox* ComboBoxHsmcVol;
-    ui::TComboBox* ComboBoxHSMC;
+    ui::TLabel* Label6;
     ui::TEdit* EditPrefixHSMC;
+    ui::TComboBox* ComboBoxHSMC;
     ui::TImage* ImageHSMC;
     // Highlight frames on the board picture.
     ui::TShape* ShapeOSC;
@@ -52,6 +61,12 @@ public:
     ui::TShape* ShapeHsmc2V5;
     ui::TShape* ShapeHsmc1V8;
     ui::TShape* ShapeHsmc1V5;
+    // Frames of the form description that no setting changes: the EPCQ and
+    // EEPROM chips stay framed; the dotted line marks nothing drawn and
+    // stays hidden.
+    ui::TShape* ShapeEPCQ;
+    ui::TShape* ShapeEEPROM;
+    ui::TShape* ShapeKVIR23;
 
 protected:
     bool FillBoard(TMainBoard* board, const YARLOCK_CONFIG& Config) override;

@@ -30,14 +30,15 @@ TFormZephane::TFormZephane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Varvel Zephane V1.0.1");
     SetClientSize(796, 529);
 
-    // Our logos at their own size: the maker's pill begins 40 pixels into its
-    // picture, so the two pictures overlap where both are clear.
-    CreateTopBar({4, 6, 160, 44}, {120, 6, 160, 44}, {286, 12, 140, 35});
+    // The two logos side by side, left of the board-selection button, all
+    // above the board panel.
+    CreateTopBar({10, 7, 103, 44}, {120, 9, 93, 44}, {224, 14, 185, 35});
 
     // The board picture with its frames, the free displays and the
     // dip-switch note (rectangles inside the board panel).
     CreatePanel({8, 56, 409, 425}, "Zephane", "Zephane_BITMAP", 5, 40);
-    Panel1->SetName("PanelFPGA");
+    PanelFPGA = Panel1;
+    PanelFPGA->SetName("PanelFPGA");
     LabelBoardName->SetLeftTop(5, 4);
     ImageHex = ui::NewControl<ui::TImage>(Panel1, "ImageHex", 50, 360, 135, 60);
     ImageHex->SetTransparent(true);
@@ -49,11 +50,14 @@ TFormZephane::TFormZephane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         mark->SetPenColor(ui::clRed);
         mark->SetPenWidth(2);
     }
-    LabelS1S2 = ui::NewControl<ui::TLabel>(Panel1, "LabelS1S2", 70, 204, 96, 23);
+    // Two lines of text centred in the note, a pixel apart.
+    LabelS1S2 = ui::NewControl<ui::TLabel>(Panel1, "LabelS1S2", 70, 203, 96, 20);
     LabelS1S2->SetCaption("S1/S2");
-    Label2 = ui::NewControl<ui::TLabel>(Panel1, "Label2", 70, 224, 96, 23);
+    Label2 = ui::NewControl<ui::TLabel>(Panel1, "Label2", 70, 225, 96, 20);
     Label2->SetCaption("dip switch");
     for (ui::TLabel* label : {LabelS1S2, Label2}) {
+        label->SetAutoSize(false);
+        label->SetBounds(70, label->Top(), 96, 20);
         label->SetFontColor(ui::clBlue);
         label->SetFontBold(true);
         label->SetAlignment(ui::taCenter);
@@ -76,6 +80,9 @@ TFormZephane::TFormZephane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     ShapeADC = Frame(AddFrame("ShapeADC", {187, 278, 51, 13}));
     ShapeGpio = Frame(AddFrame("ShapeGpio", {9, 133, 23, 155}));
     ShapeHSMC = Frame(AddFrame("ShapeHSMC", {372, 129, 23, 166}));
+    ShapeKVIR23 = AddFrame("ShapeKVIR23", {69, 145, 65, 1});
+    ShapeKVIR23->SetPen({ui::clYellow, 1, ui::psDot});
+    ShapeKVIR23->SetVisible(false);  // it marks nothing drawn on this board
 
     ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {8, 485, 130, 35});
     ButtonLoad = AddButton("ButtonLoad", "Load Setting...", {147, 486, 130, 35});
@@ -87,6 +94,9 @@ TFormZephane::TFormZephane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     // The configuration group: two columns of check boxes, then the GPIO
     // header and the HSMC connector below separator lines.
     CreateConfigGroup({432, 3, 353, 478}, 16, 48, 326);
+    Label3 = LabelProjectName;
+    Label3->SetName("Label3");
+    Label3->SetTop(24);
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 91, 160);
     CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 18", 16, 117, 160);
     CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 4", 16, 144, 160);
@@ -101,6 +111,10 @@ TFormZephane::TFormZephane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     CheckBoxLPDDR2 = AddCheckBox("CheckBoxLPDDR2", "LPDDR2, 512MB", 184, 197, 160);
     CheckBoxADC = AddCheckBox("CheckBoxADC", "ADC", 184, 223, 160);
     CheckBoxXcvrSma = AddCheckBox("CheckBoxXcvrSma", "SMA XCVR (DNI)", 184, 250, 160);
+    for (ui::TCheckBox* box : {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxHDMI_TX, CheckBoxSRAM,
+                               CheckBoxUart2USB, CheckBoxSi5338_I2C, CheckBoxSeg7, CheckBoxSwitch, CheckBoxSDCARD,
+                               CheckBoxAudio, CheckBoxLPDDR2, CheckBoxADC, CheckBoxXcvrSma})
+        box->SetHeight(20);
     for (const auto& [name, top] : {std::pair{"Panel1", 280}, std::pair{"Panel2", 376}}) {
         auto* line = ui::NewControl<ui::TPanel>(GroupBox1, name, 16, top, 321, 3);
         line->SetBevelOuter(ui::bvLowered);
@@ -110,23 +124,31 @@ TFormZephane::TFormZephane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     // picture on the right.
     Gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 288, 240);
     Hsmc = AddConnectorControls("HSMC", "HSMC", 16, 381, 240);
-    Hsmc.Title->SetName("LabelKVIR");
     const struct {
         TConnectorControls& Controls;
-        int PrefixTop, ComboTop, PictureTop;
-    } places[] = {{Gpio, 312, 344, 288}, {Hsmc, 405, 437, 385}};
+        const char *TitleName, *PrefixLabelName;
+        int PrefixLabelTop, PrefixTop, ComboTop, PictureTop;
+    } places[] = {{Gpio, "Label1", "Label4", 314, 312, 344, 288}, {Hsmc, "LabelKVIR", "Label6", 410, 405, 437, 385}};
     for (const auto& p : places) {
-        p.Controls.PrefixLabel->SetBounds(16, p.PrefixTop + 2, 92, 20);
+        p.Controls.Title->SetName(p.TitleName);
+        // "Prefix Name:" right-aligned against its edit.
+        p.Controls.PrefixLabel->SetName(p.PrefixLabelName);
+        p.Controls.PrefixLabel->SetAutoSize(false);
+        p.Controls.PrefixLabel->SetBounds(16, p.PrefixLabelTop, 92, 20);
         p.Controls.PrefixLabel->SetAlignment(ui::taRightJustify);
         p.Controls.Prefix->SetBounds(112, p.PrefixTop, 144, 26);
         p.Controls.Combo->SetTop(p.ComboTop);
         p.Controls.Picture->SetLeftTop(262, p.PictureTop);
     }
-    ComboBoxGpio = Gpio.Combo;
+    Label1 = Gpio.Title;
+    Label4 = Gpio.PrefixLabel;
     EditPrefixGpio = Gpio.Prefix;
+    ComboBoxGpio = Gpio.Combo;
     ImageGpio = Gpio.Picture;
-    ComboBoxHSMC = Hsmc.Combo;
+    LabelKVIR = Hsmc.Title;
+    Label6 = Hsmc.PrefixLabel;
     EditPrefixHSMC = Hsmc.Prefix;
+    ComboBoxHSMC = Hsmc.Combo;
     ImageHSMC = Hsmc.Picture;
 
     // The controls on the record. The 7-segment frames follow the HEX rule

@@ -36,14 +36,24 @@ public:
     ui::TCheckBox* CheckBoxXcvrSma;
     ui::TCheckBox* CheckBoxSi5338_I2C;
     ui::TCheckBox* CheckBoxADC;
-    // The GPIO header and the HSMC connector.
+    // "Project Name:" (the family's LabelProjectName).
+    ui::TLabel* Label3;
+    // The board panel (the family's Panel1, named "PanelFPGA"; the two
+    // separator lines in the configuration group are "Panel1" and "Panel2").
+    ui::TPanel* PanelFPGA;
+    // The GPIO header and the HSMC connector: title, "Prefix Name:" with its
+    // edit, card, card picture.
     TConnectorControls Gpio;
     TConnectorControls Hsmc;
-    ui::TComboBox* ComboBoxGpio;
+    ui::TLabel* Label1;
+    ui::TLabel* Label4;
     ui::TEdit* EditPrefixGpio;
+    ui::TComboBox* ComboBoxGpio;
     ui::TImage* ImageGpio;
-    ui::TComboBox* ComboBoxHSMC;
+    ui::TLabel* LabelKVIR;
+    ui::TLabel* Label6;
     ui::TEdit* EditPrefixHSMC;
+    ui::TComboBox* ComboBoxHSMC;
     ui::TImage* ImageHSMC;
     // The free displays, the dip-switch note and its marks.
     ui::TImage* ImageHex;
@@ -70,6 +80,8 @@ public:
     ui::TShape* ShapeADC;
     ui::TShape* ShapeGpio;
     ui::TShape* ShapeHSMC;
+    // A dotted line of the form description that no setting shows.
+    ui::TShape* ShapeKVIR23;
 
 protected:
     bool FillBoard(TMainBoard* board, const ZEPHANE_CONFIG& Config) override;

@@ -10,9 +10,10 @@ BOARD = {
     "title_at": (40, 215, 120, 20),
     "parts": [
         ("ShapeVGA", "vga", (164, 41, 96, 72), ""),
-        ("ShapePS2", "block", (270, 55, 45, 41), "PS2", {"colour": "#6a1b9a"}),
+        ("ShapePS2", "ps2", (270, 55, 45, 41), ""),
         ("ShapeSdCard", "sd", (327, 73, 46, 48), ""),
-        ("ShapeOSC", "osc", (161, 119, 27, 19), "50M"),
+        ("ShapeOSC", "osc", (161, 119, 27, 19), ""),
+        (None, "osc", (164, 122, 21, 13), "50M"),
         ("ShapeGpio0", "header", (312, 128, 24, 174), "", {"vertical": True, "count": 20}),
         ("ShapeGpio1", "header", (372, 128, 24, 174), "", {"vertical": True, "count": 20}),
         ("ShapeSeg7", "seg7", (47, 254, 154, 43), "", {"count": 6}),

@@ -8,7 +8,7 @@ BOARD = {
     "family": "c5",
     "origin": (8, 40),
     "title": "Dunmoth",
-    "title_at": (300, 298, 96, 18),
+    "title_at": (296, 298, 90, 18),
     "parts": [
         ("ShapeBBB_P9", "header", (60, 46, 230, 16), "", {"count": 23}),
         ("ShapeHdmiTx", "hdmi", (320, 60, 50, 28), ""),
@@ -20,7 +20,7 @@ BOARD = {
         ("ShapeEthernet", "rj45", (330, 130, 50, 40), ""),
         ("ShapeOSC", "osc", (150, 150, 20, 16), ""),
         ("ShapeLightSensor", "chip", (100, 148, 20, 16), "L"),
-        ("ShapeFlash", "chip", (270, 155, 30, 20), "QSPI"),
+        ("ShapeFlash", "chip", (268, 154, 40, 22), "QSPI"),
         ("ShapeSMA_ADC", "sma", (20, 160, 30, 30), ""),
         ("ShapeHumiditySensor", "chip", (100, 172, 20, 16), "H"),
         ("ShapeSdCard", "sd", (330, 180, 40, 32), ""),

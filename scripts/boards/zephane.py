@@ -17,7 +17,8 @@ BOARD = {
         ("ShapeSDCARD", "sd", (300, 54, 40, 43), ""),
         ("ShapeXcvrSma", "sma", (343, 74, 52, 22), "", {"count": 2}),
         ("ShapeXcvrSma2", "sma", (301, 102, 50, 23), "", {"count": 2}),
-        ("ShapeLPDDR2", "chip", (259, 125, 38, 36), "LPDDR2"),
+        ("ShapeLPDDR2", "chip", (259, 125, 38, 36), ""),
+        (None, "chip", (262, 128, 32, 30), "LPDDR2"),  # its marking, clear of the frame
         ("ShapeSRAM", "chip", (169, 190, 53, 33), "SRAM"),
         ("ShapeGpio", "header", (9, 133, 23, 155), "", {"vertical": True, "count": 20}),
         ("ShapeHSMC", "hsmc", (372, 129, 23, 166), "", {"vertical": True}),
@@ -35,7 +36,7 @@ BOARD = {
         ("ShapeButton", "button", (221, 317, 138, 34), "", {"count": 5}),
         (None, "fpga", (150, 100, 95, 80), "Cyclone V GX"),
         (None, "power", (40, 50, 34, 28), ""),
-        (None, "chip", (330, 170, 34, 26), "JTAG"),
+        (None, "chip", (326, 170, 40, 26), "JTAG"),
         (None, "chip", (40, 150, 40, 30), "EPCQ"),
     ],
 }

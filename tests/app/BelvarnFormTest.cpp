@@ -55,11 +55,13 @@ TEST_F(BelvarnFormTest, StartsWithItsDefaults) {
     EXPECT_EQ(form.CheckBoxDDR3->Caption(), "DDR3, 1GB");
     for (ui::TShape* frame : {form.ShapeOSC, form.ShapeVGA, form.ShapeHdmi, form.ShapeLED, form.ShapeSeg7,
                               form.ShapePS2, form.ShapeButton, form.ShapeSwitch, form.ShapeVideoIn, form.ShapeDDR3,
-                              form.ShapeADC, form.ShapeIR, form.ShapeAudio, form.ShapeKVIR23}) {
+                              form.ShapeADC, form.ShapeIR, form.ShapeAudio}) {
         EXPECT_TRUE(frame->Visible()) << frame->Name();
         EXPECT_EQ(frame->Pen().Color, ui::clYellow) << frame->Name();
     }
     EXPECT_FALSE(form.ShapeGpio->Visible());
+    // The dotted line marks nothing drawn on the board: it stays hidden.
+    EXPECT_FALSE(form.ShapeKVIR23->Visible());
     // The hard processor's frames: aqua, all following the HPS box.
     for (ui::TShape* frame : HpsFrames(form)) {
         EXPECT_FALSE(frame->Visible()) << frame->Name();

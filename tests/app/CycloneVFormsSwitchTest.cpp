@@ -1,6 +1,9 @@
 // Elverin_HDMI, Zephane, Yarlock and Corvale reached through the board
 // selection: their Change Main Board button opens the selector, and the
-// build that offers every board lists them with their pictures.
+// build that offers every board lists them with their pictures. The top bar
+// of every Cyclone V form.
+#include <optional>
+
 #include "BoardFormTestSupport.h"
 #include "app/UI_Selector.h"
 #include "boards/cyclone_v/UI_CORVALE.h"
@@ -63,6 +66,58 @@ TEST_F(BoardFormTest, EachFormLeadsBackToTheBoardSelection) {
         ChangeBoard(script(), *form, MAINBOARD_ELVERIN);
         EXPECT_EQ(main->BoardId(), MAINBOARD_ELVERIN);
         EXPECT_NE(main->m_pFormElverin, nullptr);
+    }
+}
+
+// The top of every board form of the family: the two logos and the
+// board-selection button side by side, none covering another, all inside the
+// form above the board panel; on the forms that place the button, where they
+// place it.
+TEST_F(BoardFormTest, TheTopBarHoldsTheLogosBesideTheBoardSelectionButton) {
+    struct Top {
+        MAINBOARD_ID Id;
+        std::optional<TBounds> Button;  // as the form places it
+    };
+    const Top tops[] = {
+        {MAINBOARD_ELVERIN, {}},
+        {MAINBOARD_ELVERIN_HDMI, TBounds{224, 22, 185, 35}},
+        {MAINBOARD_ZEPHANE, TBounds{224, 14, 185, 35}},
+        {MAINBOARD_YARLOCK, {}},
+        {MAINBOARD_CORVALE, {}},
+        {MAINBOARD_ABRISK, {}},
+        {MAINBOARD_BELVARN, TBounds{224, 22, 185, 35}},
+        {MAINBOARD_DUNMOTH, {}},
+        {MAINBOARD_GRISTANE, {}},
+    };
+    auto apart = [](const ui::TControl* a, const ui::TControl* b) {
+        return a->Left() + a->Width() <= b->Left() || b->Left() + b->Width() <= a->Left() ||
+               a->Top() + a->Height() <= b->Top() || b->Top() + b->Height() <= a->Top();
+    };
+    Start();
+    for (const Top& t : tops) {
+        main->ShowBoard(t.Id);
+        auto* form = dynamic_cast<TBoardFormLayout*>(main->BoardForm());
+        ASSERT_NE(form, nullptr);
+        SCOPED_TRACE(form->Name());
+        ui::TButton* button = form->ButtonMainBoardSelect;
+        if (t.Button) {
+            EXPECT_EQ(button->Left(), t.Button->Left);
+            EXPECT_EQ(button->Top(), t.Button->Top);
+            EXPECT_EQ(button->Width(), t.Button->Width);
+            EXPECT_EQ(button->Height(), t.Button->Height);
+        }
+        std::vector<ui::TControl*> top;
+        for (ui::TControl* c : {static_cast<ui::TControl*>(form->ImageAltera),
+                                static_cast<ui::TControl*>(form->ImageVarvel), static_cast<ui::TControl*>(button)})
+            if (c->Visible()) top.push_back(c);
+        EXPECT_GE(top.size(), 2u);
+        for (size_t i = 0; i < top.size(); ++i) {
+            SCOPED_TRACE(top[i]->Name());
+            EXPECT_GE(top[i]->Left(), 0);
+            EXPECT_GE(top[i]->Top(), 0);
+            EXPECT_LE(top[i]->Top() + top[i]->Height(), form->Panel1->Top());
+            for (size_t j = i + 1; j < top.size(); ++j) EXPECT_TRUE(apart(top[i], top[j])) << top[j]->Name();
+        }
     }
 }
 
