@@ -23,33 +23,37 @@ TFormFenwyr::TFormFenwyr(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_FE
     SetCaption("Varvel Fenwyr Quillon V1.0.0a");
     SetClientSize(789, 569);
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {221, 474, 204, 36});
-    CreatePanel({8, 60, 417, 318}, "Fenwyr FPGA Board", "Fenwyr_400_BITMAP", 8, 48);
-    ShapeEEPROM = AddFrame("ShapeEEPROM", {60, 58, 24, 18});
-    ShapeSma = AddFrame("ShapeSma", {96, 56, 38, 20});
-    ShapeSDCARD = AddFrame("ShapeSDCARD", {166, 52, 30, 32});
-    ShapeGpio = AddFrame("ShapeGpio", {206, 54, 140, 20});
-    ShapeEthernet = AddFrame("ShapeEthernet", {12, 86, 40, 28});
-    ShapeVGA = AddFrame("ShapeVGA", {12, 150, 42, 22});
-    ShapeAudio = AddFrame("ShapeAudio", {12, 176, 42, 22});
-    ShapePS2 = AddFrame("ShapePS2", {12, 202, 30, 22});
-    ShapeRS232 = AddFrame("ShapeRS232", {12, 228, 42, 22});
-    ShapeSDRAM = AddFrame("ShapeSDRAM", {62, 92, 44, 26});
-    ShapeSRAM = AddFrame("ShapeSRAM", {62, 124, 44, 24});
-    ShapeFlash = AddFrame("ShapeFlash", {62, 154, 44, 24});
-    ShapeOSC = AddFrame("ShapeOSC", {236, 94, 22, 16});
-    ShapeLCD = AddFrame("ShapeLCD", {266, 90, 100, 36});
-    ShapeHSMC = AddFrame("ShapeHSMC", {374, 96, 26, 150});
-    ShapeLED = AddFrame("ShapeLED", {62, 196, 184, 12});
-    ShapeSeg7 = AddFrame("ShapeSeg7", {62, 214, 120, 32});
-    ShapeButton = AddFrame("ShapeButton", {270, 216, 96, 30});
-    ShapeSwitch = AddFrame("ShapeSwitch", {62, 254, 200, 26});
+    // The left column (logos, the board, the buttons) and the configuration
+    // group end on one line, 8 pixels above the form's bottom edge.
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {221, 525, 204, 36});
+    CreatePanel({8, 60, 417, 369}, "Fenwyr FPGA Board", "Fenwyr_400_BITMAP", 8, 48);
+    AddFrames({
+        {&ShapeEEPROM, "ShapeEEPROM", {60, 58, 24, 18}},
+        {&ShapeSma, "ShapeSma", {96, 56, 38, 20}},
+        {&ShapeSDCARD, "ShapeSDCARD", {166, 52, 30, 32}},
+        {&ShapeGpio, "ShapeGpio", {206, 54, 140, 20}},
+        {&ShapeEthernet, "ShapeEthernet", {12, 92, 40, 30}},
+        {&ShapeVGA, "ShapeVGA", {12, 170, 42, 24}},
+        {&ShapeAudio, "ShapeAudio", {12, 206, 42, 24}},
+        {&ShapePS2, "ShapePS2", {12, 242, 28, 28}},
+        {&ShapeRS232, "ShapeRS232", {12, 282, 42, 24}},
+        {&ShapeSDRAM, "ShapeSDRAM", {62, 96, 46, 28}},
+        {&ShapeSRAM, "ShapeSRAM", {62, 132, 46, 26}},
+        {&ShapeFlash, "ShapeFlash", {62, 166, 46, 26}},
+        {&ShapeOSC, "ShapeOSC", {238, 100, 24, 16}},
+        {&ShapeLCD, "ShapeLCD", {272, 96, 94, 38}},
+        {&ShapeHSMC, "ShapeHSMC", {374, 100, 26, 170}},
+        {&ShapeLED, "ShapeLED", {62, 214, 200, 12}},
+        {&ShapeSeg7, "ShapeSeg7", {62, 236, 140, 36}},
+        {&ShapeButton, "ShapeButton", {270, 238, 96, 32}},
+        {&ShapeSwitch, "ShapeSwitch", {62, 284, 220, 28}},
+    });
 
-    CreateButtons(8, 386, 204, 36, 9, 8);
+    CreateButtons(8, 437, 204, 36, 9, 8);
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");
     ButtonExit->SetDefault(true);
-    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {8, 474, 204, 36});
+    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {8, 525, 204, 36});
 
     CreateConfigGroup({432, 8, 349, 553}, 16, 52, 317);
     AddFlagBoxes({
@@ -70,10 +74,10 @@ TFormFenwyr::TFormFenwyr(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_FE
         {&CheckBoxAudio, "CheckBoxAudio", "Audio", &FENWYR_CONFIG::bAudio, {ShapeAudio}},
         {&CheckBoxEthernet, "CheckBoxEthernet", "Ethernet", &FENWYR_CONFIG::bEthernet, {ShapeEthernet}},
         {&CheckBoxLCD, "CheckBoxLCD", "LCD (Option)", &FENWYR_CONFIG::bLCD, {ShapeLCD}},
-    }, {16, 88, 168, 24, 9, 150});
+    }, {16, 88, 168, 26, 9, 150});
 
-    const TConnectorControls gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 316, 225);
-    const TConnectorControls hsmc = AddConnectorControls("HSMC", "HSMC", 16, 430, 225);
+    const TConnectorControls gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 332, 225);
+    const TConnectorControls hsmc = AddConnectorControls("HSMC", "HSMC", 16, 446, 225);
     ComboBoxGpio = gpio.Combo;
     EditPrefixGpio = gpio.Prefix;
     ImageGpio = gpio.Picture;

@@ -27,8 +27,8 @@ TFormLumbrid::TFormLumbrid(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Varvel Lumbrid Quillon V 2.0.1");
     SetClientSize(788, 613);
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 562, 417, 40});
-    CreatePanel({8, 60, 417, 392}, "Lumbrid FPGA Board", "Lumbrid_400_BITMAP", 8, 48);
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 563, 417, 42});
+    CreatePanel({8, 60, 417, 395}, "Lumbrid FPGA Board", "Lumbrid_400_BITMAP", 8, 48);
     ShapeTvDecode = AddFrame("ShapeTvDecode", {60, 56, 28, 24});
     ShapeSma = AddFrame("ShapeSma", {96, 56, 38, 20});
     ShapeIR = AddFrame("ShapeIR", {142, 58, 16, 16});
@@ -70,12 +70,12 @@ TFormLumbrid::TFormLumbrid(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         (*marks[i])->SetPenColor(ui::clLime);
     }
 
-    CreateButtons(8, 460, 204, 42, 9, 8);
+    CreateButtons(8, 463, 204, 42, 9, 8);
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");
     ButtonExit->SetDefault(true);
 
-    CreateConfigGroup({432, 4, 349, 605}, 16, 56, 326);
+    CreateConfigGroup({432, 8, 349, 597}, 16, 56, 326);
     struct Box {
         ui::TCheckBox** Control;
         const char* Name;
@@ -106,7 +106,7 @@ TFormLumbrid::TFormLumbrid(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&CheckBoxEJTAG, "CheckBoxEJTAG", "EX_IO"},
     };
     for (int i = 0; i < 22; ++i)
-        *boxes[i].Control = AddCheckBox(boxes[i].Name, boxes[i].Caption, i < 11 ? 16 : 184, 86 + (i % 11) * 24);
+        *boxes[i].Control = AddCheckBox(boxes[i].Name, boxes[i].Caption, i < 11 ? 16 : 184, 90 + (i % 11) * 23);
 
     // The GPIO header and its bank.
     const TConnectorControls gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 350, 240);

@@ -26,7 +26,9 @@ TFormRovany::TFormRovany(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_RO
     SetCaption("Varvel Rovany Quillon V1.0.2");
     SetClientSize(793, 469);
 
-    CreateTopBar({8, 8, 140, 44}, {285, 8, 140, 44}, {152, 14, 128, 32});
+    // The board selection button stands between the two logos, its caption
+    // whole, the logos clear of it.
+    CreateTopBar({8, 8, 134, 44}, {306, 8, 119, 44}, {150, 13, 148, 34});
     CreatePanel({8, 60, 417, 318}, "Rovany FPGA Board", "Rovany_400_BITMAP", 8, 48);
     ShapeGpio0 = AddFrame("ShapeGpio0", {60, 54, 240, 20});
     ShapeGpio1 = AddFrame("ShapeGpio1", {60, 278, 240, 20});

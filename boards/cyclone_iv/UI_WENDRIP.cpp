@@ -23,32 +23,43 @@ TFormWendrip::TFormWendrip(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Varvel Wendrip Quillon V1.1.1");
     SetClientSize(792, 564);
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 476, 417, 40});
-    CreatePanel({8, 60, 417, 318}, "Wendrip Board", "Wendrip_BITMAP", 8, 48);
-    ShapeSma = AddFrame("ShapeSma", {60, 56, 38, 20});
-    ShapeSDCARD = AddFrame("ShapeSDCARD", {106, 52, 30, 32});
-    ShapeEEPROM = AddFrame("ShapeEEPROM", {146, 60, 22, 16});
-    ShapeAccelerometer = AddFrame("ShapeAccelerometer", {176, 58, 20, 20});
-    ShapeGpio = AddFrame("ShapeGpio", {206, 54, 140, 20});
-    ShapeEthernet = AddFrame("ShapeEthernet", {12, 86, 40, 28});
-    ShapeVGA = AddFrame("ShapeVGA", {12, 118, 42, 22});
-    ShapeRS232 = AddFrame("ShapeRS232", {12, 144, 42, 22});
-    ShapeTvDecode = AddFrame("ShapeTvDecode", {12, 170, 42, 22});
-    ShapeIR = AddFrame("ShapeIR", {12, 198, 18, 18});
-    ShapeSDRAM = AddFrame("ShapeSDRAM", {62, 92, 44, 26});
-    ShapeSSRAM = AddFrame("ShapeSSRAM", {62, 124, 44, 24});
-    ShapeFlash = AddFrame("ShapeFlash", {62, 154, 44, 24});
-    ShapeOSC = AddFrame("ShapeOSC", {236, 94, 22, 16});
-    ShapeLCD = AddFrame("ShapeLCD", {266, 90, 100, 36});
-    ShapeHSMC = AddFrame("ShapeHSMC", {374, 96, 26, 150});
-    ShapeLED = AddFrame("ShapeLED", {62, 196, 184, 12});
-    ShapeSeg7 = AddFrame("ShapeSeg7", {62, 214, 200, 32});
-    ShapeButton = AddFrame("ShapeButton", {270, 216, 96, 30});
-    ShapeSwitch = AddFrame("ShapeSwitch", {62, 254, 200, 26});
-    ShapePCIeSoftIP = AddFrame("ShapePCIeSoftIP", {266, 280, 104, 22});
-    ShapePCIeHardIP = AddFrame("ShapePCIeHardIP", {270, 284, 96, 16});
+    // The left column (logos, the board, the buttons) and the configuration
+    // group end on one line, 8 pixels above the form's bottom edge.
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 520, 417, 36});
+    CreatePanel({8, 60, 417, 364}, "Wendrip Board", "Wendrip_BITMAP", 8, 48);
+    AddFrames({
+        {&ShapeSma, "ShapeSma", {60, 56, 38, 20}},
+        {&ShapeSDCARD, "ShapeSDCARD", {106, 52, 30, 32}},
+        {&ShapeEEPROM, "ShapeEEPROM", {146, 60, 22, 16}},
+        {&ShapeAccelerometer, "ShapeAccelerometer", {176, 58, 20, 20}},
+        {&ShapeGpio, "ShapeGpio", {206, 54, 140, 20}},
+        {&ShapeEthernet, "ShapeEthernet", {12, 92, 40, 30}},
+        {&ShapeVGA, "ShapeVGA", {12, 132, 42, 24}},
+        {&ShapeRS232, "ShapeRS232", {12, 166, 42, 24}},
+        {&ShapeTvDecode, "ShapeTvDecode", {12, 232, 36, 26}},
+        {&ShapeIR, "ShapeIR", {12, 270, 20, 20}},
+        {&ShapeSDRAM, "ShapeSDRAM", {62, 96, 46, 28}},
+        {&ShapeSSRAM, "ShapeSSRAM", {62, 132, 46, 26}},
+        {&ShapeFlash, "ShapeFlash", {62, 166, 46, 26}},
+        {&ShapeOSC, "ShapeOSC", {238, 100, 24, 16}},
+        {&ShapeLCD, "ShapeLCD", {272, 96, 94, 38}},
+        {&ShapeHSMC, "ShapeHSMC", {374, 100, 26, 170}},
+        {&ShapeLED, "ShapeLED", {62, 214, 184, 12}},
+        {&ShapeLEDG8, "ShapeLEDG8", {252, 214, 100, 12}},
+        {&ShapeSeg7, "ShapeSeg7", {62, 234, 200, 36}},
+        {&ShapeButton, "ShapeButton", {270, 236, 96, 32}},
+        {&ShapeSwitch, "ShapeSwitch", {62, 282, 200, 28}},
+        {&ShapePCIeSoftIP, "ShapePCIeSoftIP", {262, 322, 108, 26}},
+        {&ShapePCIeHardIP, "ShapePCIeHardIP", {266, 326, 100, 18}},
+        // No connector of that kind on this board: a name only.
+        {&ShapeKVIR23, "ShapeKVIR23", {374, 280, 26, 30}},
+    });
+    // Frames no setting drives: never shown (the second LED frame lies over
+    // the green LEDs).
+    ShapeLEDG8->SetVisible(false);
+    ShapeKVIR23->SetVisible(false);
 
-    CreateButtons(8, 386, 204, 36, 9, 8);
+    CreateButtons(8, 432, 204, 36, 9, 8);
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");
     ButtonExit->SetDefault(true);
@@ -76,10 +87,10 @@ TFormWendrip::TFormWendrip(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&CheckBoxTvDecode, "CheckBoxTvDecode", "TV Decoder", &WENDRIP_CONFIG::bTvDecode, {ShapeTvDecode}},
         {&CheckBoxPCIeHardIP, "CheckBoxPCIeHardIP", "PCIe Hard IP", &WENDRIP_CONFIG::bPCIeHardIP, {ShapePCIeHardIP}},
         {&CheckBoxPCIeSoftIP, "CheckBoxPCIeSoftIP", "PCIe Soft IP", &WENDRIP_CONFIG::bPCIeSoftIP, {ShapePCIeSoftIP}},
-    }, {16, 86, 168, 22, 10, 150});
+    }, {16, 86, 168, 24, 10, 150});
 
-    const TConnectorControls gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 312, 225);
-    const TConnectorControls hsmc = AddConnectorControls("HSMC", "HSMC", 16, 424, 225);
+    const TConnectorControls gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 336, 225);
+    const TConnectorControls hsmc = AddConnectorControls("HSMC", "HSMC", 16, 450, 225);
     ComboBoxGpio = gpio.Combo;
     EditPrefixGpio = gpio.Prefix;
     ImageGpio = gpio.Picture;

@@ -25,6 +25,8 @@ public:
     ui::TShape *ShapeOSC, *ShapeVGA, *ShapeLED, *ShapeSeg7, *ShapeSDCARD, *ShapeButton, *ShapeSwitch, *ShapeFlash,
         *ShapeSDRAM, *ShapeLCD, *ShapeRS232, *ShapeSSRAM, *ShapeSma, *ShapeTvDecode, *ShapeIR, *ShapeEEPROM,
         *ShapeEthernet, *ShapeGpio, *ShapeHSMC, *ShapePCIeHardIP, *ShapePCIeSoftIP, *ShapeAccelerometer;
+    // Frames that no setting shows.
+    ui::TShape *ShapeLEDG8, *ShapeKVIR23;
 
 protected:
     bool FillBoard(TMainBoard* board, const WENDRIP_CONFIG& Config) override;

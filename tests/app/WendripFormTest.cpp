@@ -109,6 +109,9 @@ TEST_F(WendripFormTest, ProjectWithEveryGroupAndACardOnEachConnector) {
     Choose(form.ComboBoxHSMC, DAUGHTER_HDMI_RX);
     EXPECT_TRUE(form.ShapeGpio->Visible());
     EXPECT_TRUE(form.ShapeHSMC->Visible());
+    // The two frames no setting drives stay hidden.
+    EXPECT_FALSE(form.ShapeLEDG8->Visible());
+    EXPECT_FALSE(form.ShapeKVIR23->Visible());
     const std::string qpf = Generate(form);
     ASSERT_EQ(boxes.Texts().size(), 2u);
     ExpectToolsAccept(qpf);
