@@ -63,50 +63,50 @@ const char* const kPrefixStart = "Prefix Name must begin with a letter or an und
 TFormStrelk::TFormStrelk(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_STRELK, StrelkOptions()) {
     SetName("FormStrelk");
     SetCaption("Varvel Strelk V1.0.0");
-    SetClientSize(1468, 566);
+    SetClientSize(833, 750);
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 518, 204, 40});
+    // Left: the logos over the board picture; right: the system configuration
+    // and the programmable PLL; below: the six HSMC ports in two columns, and
+    // the buttons in a column beside them. The controls are made in the order
+    // the keyboard visits them: the project name first, the buttons last.
 
     // The board picture with its frames, and the voltage picture beside it.
     CreatePanel({8, 60, 417, 330}, "Strelk FPGA Board", "Strelk_400_BITMAP", 8, 40);
-    ShapeHSMC[5] = AddFrame("ShapeHSMC_F", {14, 46, 72, 16});
-    ShapeHSMC[4] = AddFrame("ShapeHSMC_E", {94, 46, 72, 16});
-    ShapeHSMC[3] = AddFrame("ShapeHSMC_D", {174, 46, 72, 16});
-    ShapeHSMC[2] = AddFrame("ShapeHSMC_C", {14, 292, 72, 16});
-    ShapeHSMC[1] = AddFrame("ShapeHSMC_B", {94, 292, 72, 16});
-    ShapeHSMC[0] = AddFrame("ShapeHSMC_A", {174, 292, 72, 16});
-    ShapeGpio0 = AddFrame("ShapeGpio0", {14, 272, 35, 16});
-    ShapeGpio1 = AddFrame("ShapeGpio1", {51, 272, 35, 16});
-    ShapePCIe_0 = AddFrame("ShapePCIe_0", {60, 70, 56, 12});
-    ShapePCIe_1 = AddFrame("ShapePCIe_1", {124, 70, 56, 12});
-    ShapeDDR3 = AddFrame("ShapeDDR3", {16, 92, 26, 120});
-    ShapeSSRAM = AddFrame("ShapeSSRAM", {166, 96, 32, 20});
-    ShapeFlash = AddFrame("ShapeFlash", {166, 122, 32, 26});
-    ShapeExtPll_0 = AddFrame("ShapeExtPll_0", {206, 96, 22, 16});
-    ShapeExtPll_1 = AddFrame("ShapeExtPll_1", {206, 116, 22, 16});
-    ShapeExtPll_2 = AddFrame("ShapeExtPll_2", {206, 136, 22, 16});
-    ShapeOSC = AddFrame("ShapeOSC", {56, 212, 22, 16});
-    ShapeTemp = AddFrame("ShapeTemp", {84, 212, 18, 16});
-    ShapeFan = AddFrame("ShapeFan", {196, 206, 28, 28});
-    ShapeLED = AddFrame("ShapeLED", {56, 240, 30, 12});
-    ShapeButton = AddFrame("ShapeButton", {94, 238, 58, 18});
-    ShapeSwitch = AddFrame("ShapeSwitch", {158, 238, 34, 18});
-    ShapeSma = AddFrame("ShapeSma", {198, 240, 40, 18});
+    AddFrames({
+        {&ShapeHSMC[5], "ShapeHSMC_F", {14, 46, 72, 16}},
+        {&ShapeHSMC[4], "ShapeHSMC_E", {94, 46, 72, 16}},
+        {&ShapeHSMC[3], "ShapeHSMC_D", {174, 46, 72, 16}},
+        {&ShapeHSMC[2], "ShapeHSMC_C", {14, 292, 72, 16}},
+        {&ShapeHSMC[1], "ShapeHSMC_B", {94, 292, 72, 16}},
+        {&ShapeHSMC[0], "ShapeHSMC_A", {174, 292, 72, 16}},
+        {&ShapeGpio0, "ShapeGpio0", {14, 272, 35, 16}},
+        {&ShapeGpio1, "ShapeGpio1", {51, 272, 35, 16}},
+        {&ShapePCIe_0, "ShapePCIe_0", {60, 70, 56, 12}},
+        {&ShapePCIe_1, "ShapePCIe_1", {124, 70, 56, 12}},
+        // Around the parts that carry a name, clear of it.
+        {&ShapeDDR3, "ShapeDDR3", {13, 89, 32, 126}},
+        {&ShapeSSRAM, "ShapeSSRAM", {163, 93, 38, 26}},
+        {&ShapeFlash, "ShapeFlash", {163, 121, 38, 32}},
+        {&ShapeExtPll_0, "ShapeExtPll_0", {203, 91, 28, 22}},
+        {&ShapeExtPll_1, "ShapeExtPll_1", {203, 113, 28, 22}},
+        {&ShapeExtPll_2, "ShapeExtPll_2", {203, 135, 28, 22}},
+        {&ShapeOSC, "ShapeOSC", {53, 209, 28, 22}},
+        {&ShapeTemp, "ShapeTemp", {84, 212, 18, 16}},
+        {&ShapeFan, "ShapeFan", {196, 206, 28, 28}},
+        {&ShapeLED, "ShapeLED", {56, 240, 30, 12}},
+        {&ShapeButton, "ShapeButton", {94, 238, 58, 18}},
+        {&ShapeSwitch, "ShapeSwitch", {158, 238, 34, 18}},
+        {&ShapeSma, "ShapeSma", {198, 240, 40, 18}},
+    });
     // The jumpers stand at the picture's right edge, from y 150 to 200.
     PaintBoxHint = ui::NewControl<ui::TPaintBox>(Panel1, "PaintBoxHint", 258, 150, 24, 108);
     PaintBoxHint->OnPaint = ui::Method(this, &TFormStrelk::PaintBoxHintPaint);
     ImageVol = ui::NewControl<ui::TImage>(Panel1, "ImageVol", 282, 150, 120, 111);
 
-    CreateButtons(8, 398, 204, 50, 9, 10);
-    ButtonSave->SetCaption("Save Setting...");
-    ButtonLoad->SetCaption("Load Setting...");
-    ButtonGen->SetCaption("Generate...");
-    ButtonExit->SetDefault(true);
-    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {221, 518, 204, 40});
-
-    // System configuration.
-    CreateConfigGroup({432, 8, 330, 330}, 16, 52, 298);
-    ComboBoxBoard = AddOptionCombo("ComboBoxBoard", "Board Type:", 16, 84, 200);
+    // System configuration: the project and the board type side by side, the
+    // thirteen boxes in two columns.
+    CreateConfigGroup({432, 8, 393, 256}, 16, 44, 200);
+    ComboBoxBoard = AddOptionCombo("ComboBoxBoard", "Board Type:", 232, 24, 145);
     struct Box {
         ui::TCheckBox*& Box;
         const char* Name;
@@ -120,22 +120,24 @@ TFormStrelk::TFormStrelk(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_ST
         {CheckBoxSSRAM, "CheckBoxSSRAM", "SSRAM (2MB)"},  {CheckBoxFlash, "CheckBoxFlash", "Flash (64MB)"},
         {CheckBoxExtPLL, "CheckBoxExtPLL", "Programmable PLL"},
     };
+    const TBoxColumns columns{.Left = 16, .Top = 82, .ColumnStep = 216, .RowStep = 24, .PerColumn = 7};
     for (int i = 0; i < static_cast<int>(std::size(boxes)); ++i)
-        boxes[i].Box = AddCheckBox(boxes[i].Name, boxes[i].Caption, 16 + (i / 7) * 156, 140 + (i % 7) * 26);
+        boxes[i].Box = AddCheckBox(boxes[i].Name, boxes[i].Caption, columns.LeftOf(i), columns.TopOf(i), columns.Width);
 
     // Programmable PLL.
-    GroupBoxPLL = ui::NewControl<ui::TGroupBox>(this, "GroupBoxPLL", 432, 346, 330, 160);
+    GroupBoxPLL = ui::NewControl<ui::TGroupBox>(this, "GroupBoxPLL", 432, 272, 393, 118);
     GroupBoxPLL->SetCaption("Programmable PLL");
     const char* const pllLabels[STRELK_PLL_NUM] = {"HSMA_REFCLK:", "HSME_REFCLK:", "PGM_GXBCLK:"};
     const char* const pllNames[STRELK_PLL_NUM] = {"ComboBoxPLL_HSMA", "ComboBoxPLL_HSME", "ComboBoxPLL_GXB"};
     ui::TComboBox* pll[STRELK_PLL_NUM];
     for (int i = 0; i < STRELK_PLL_NUM; ++i) {
         const std::string n = std::to_string(i);
-        auto* label = ui::NewControl<ui::TLabel>(GroupBoxPLL, "LabelPLL_" + n, 16, 34 + i * 40);
+        const int top = 22 + i * 31;
+        auto* label = ui::NewControl<ui::TLabel>(GroupBoxPLL, "LabelPLL_" + n, 16, top + 5);
         label->SetCaption(pllLabels[i]);
-        pll[i] = ui::NewControl<ui::TComboBox>(GroupBoxPLL, pllNames[i], 130, 28 + i * 40, 120, 26);
+        pll[i] = ui::NewControl<ui::TComboBox>(GroupBoxPLL, pllNames[i], 130, top, 120, 26);
         pll[i]->SetCursor(ui::crHandPoint);
-        auto* unit = ui::NewControl<ui::TLabel>(GroupBoxPLL, "LabelMHZ_" + n, 262, 34 + i * 40);
+        auto* unit = ui::NewControl<ui::TLabel>(GroupBoxPLL, "LabelMHZ_" + n, 262, top + 5);
         unit->SetCaption("MHZ");
     }
     ComboBoxPLL_HSMA = pll[0];
@@ -143,13 +145,21 @@ TFormStrelk::TFormStrelk(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_ST
     ComboBoxPLL_GXB = pll[2];
 
     // HSMC ports: A, B and C in the left column, D, E and F in the right one.
-    GroupBoxHSMC = ui::NewControl<ui::TGroupBox>(this, "GroupBoxHSMC", 770, 8, 690, 500);
+    // A port: its title (HSMC-C's with the mode combo beside it), the card
+    // combo and the prefix below, the card picture on their right.
+    GroupBoxHSMC = ui::NewControl<ui::TGroupBox>(this, "GroupBoxHSMC", 8, 398, 626, 344);
     GroupBoxHSMC->SetCaption("HSMC Expansion");
+    constexpr int kComboWidth = 200, kPortStep = 304, kRowStep = 104;
     TConnectorControls ports[STRELK_HSMC_NUM];
     for (int p = 0; p < STRELK_HSMC_NUM; ++p) {
         const std::string letter(1, static_cast<char>('A' + p));
-        ports[p] = AddConnectorControls("HSMC_" + letter, kPortTitles[p], 16 + (p / 3) * 340, 28 + (p % 3) * 156, 225,
-                                        GroupBoxHSMC);
+        const int left = 16 + (p / 3) * kPortStep, top = 26 + (p % 3) * kRowStep;
+        ports[p] = AddConnectorControls("HSMC_" + letter, kPortTitles[p], left, top, kComboWidth, GroupBoxHSMC);
+        ports[p].Title->SetTop(top + 5);
+        ports[p].Combo->SetTop(top + 30);
+        ports[p].PrefixLabel->SetTop(top + 67);
+        ports[p].Prefix->SetTop(top + 62);
+        ports[p].Picture->SetLeftTop(left + kComboWidth + 10, top + 6);
         ports[p].Prefix->SetName("EditHSMC_" + letter);
         ComboBoxHSMC[p] = ports[p].Combo;
         EditHSMC[p] = ports[p].Prefix;
@@ -157,14 +167,28 @@ TFormStrelk::TFormStrelk(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_ST
     }
     LabelHSMCPrefix = ports[PORT_C].PrefixLabel;
     LabelHSMCPrefix->SetName("LabelHSMCPrefix");
-    const int cLeft = ComboBoxHSMC[PORT_C]->Left(), cTop = ports[PORT_C].Title->Top();
-    ComboBoxHsmcGpio = ui::NewControl<ui::TComboBox>(GroupBoxHSMC, "ComboBoxHsmcGpio", cLeft + 130, cTop - 4, 95, 26);
+    // HSMC-C's mode beside its title, right-aligned with the card combo; in
+    // GPIO mode the edit button takes the hidden picture's column.
+    const int cLeft = ComboBoxHSMC[PORT_C]->Left(), cTop = ComboBoxHSMC[PORT_C]->Top() - 30;
+    ComboBoxHsmcGpio =
+        ui::NewControl<ui::TComboBox>(GroupBoxHSMC, "ComboBoxHsmcGpio", cLeft + kComboWidth - 80, cTop, 80, 26);
     ComboBoxHsmcGpio->SetCursor(ui::crHandPoint);
-    ButtonGpio = ui::NewControl<ui::TButton>(GroupBoxHSMC, "ButtonGpio", cLeft, cTop + 84, 120, 30);
+    ButtonGpio = ui::NewControl<ui::TButton>(GroupBoxHSMC, "ButtonGpio", cLeft + kComboWidth + 10, cTop, 80, 26);
     ButtonGpio->SetCaption("GPIO Edit");
     ButtonGpio->SetCursor(ui::crHandPoint);
     ButtonGpio->OnClick = ui::Method(this, &TFormStrelk::ButtonGpioClick);
     LabelGPIO = ui::NewControl<ui::TLabel>(GroupBoxHSMC, "LabelGPIO", 0, 0);
+
+    // The buttons, in a column: Generate first, Change Main Board and Exit last.
+    const int buttonLeft = 642, buttonWidth = 183, buttonHeight = 50, buttonStep = 58;
+    auto buttonAt = [&](int row) { return TBounds{buttonLeft, 402 + row * buttonStep, buttonWidth, buttonHeight}; };
+    ButtonGen = AddButton("ButtonGen", "Generate...", buttonAt(0));
+    ButtonSave = AddButton("ButtonSave", "Save Setting...", buttonAt(1));
+    ButtonLoad = AddButton("ButtonLoad", "Load Setting...", buttonAt(2));
+    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", buttonAt(3));
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, buttonAt(4));
+    ButtonExit = AddButton("ButtonExit", "Exit", buttonAt(5));
+    ButtonExit->SetDefault(true);
 
     // The GPIO dialog, with the list its combos show.
     m_pFormGPIO = new TFormGPIO(this);
@@ -249,7 +273,8 @@ void TFormStrelk::FillCombos() {
     // The mode's label lies over HSMC-C's combo, twice its height.
     ui::TComboBox* c = ComboBoxHSMC[PORT_C];
     LabelGPIO->SetAutoSize(false);
-    LabelGPIO->SetBounds(c->Left(), c->Top(), c->Width() + 90, 2 * c->Height());  // over the hidden picture too
+    LabelGPIO->SetBounds(c->Left(), c->Top(), ImageHSMC[PORT_C]->Left() + ImageHSMC[PORT_C]->Width() - c->Left(),
+                         2 * c->Height());  // over the hidden picture too
 }
 
 void TFormStrelk::ConfigToUI(const STRELK_CONFIG& Config) {

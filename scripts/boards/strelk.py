@@ -24,10 +24,10 @@ BOARD = {
         ("ShapePCIe_1", "pcie", (124, 70, 56, 12), ""),
         ("ShapeDDR3", "sodimm", (16, 92, 26, 120), "DDR3"),
         ("ShapeSSRAM", "chip", (166, 96, 32, 20), "SSRAM"),
-        ("ShapeFlash", "chip", (166, 122, 32, 26), "FLASH"),
-        ("ShapeExtPll_0", "chip", (206, 96, 22, 16), "PLL"),
+        ("ShapeFlash", "chip", (166, 124, 32, 26), "FLASH"),
+        ("ShapeExtPll_0", "chip", (206, 94, 22, 16), "PLL"),
         ("ShapeExtPll_1", "chip", (206, 116, 22, 16), "PLL"),
-        ("ShapeExtPll_2", "chip", (206, 136, 22, 16), "PLL"),
+        ("ShapeExtPll_2", "chip", (206, 138, 22, 16), "PLL"),
         ("ShapeOSC", "osc", (56, 212, 22, 16), "50M"),
         ("ShapeTemp", "chip", (84, 212, 18, 16), ""),
         ("ShapeFan", "fan", (196, 206, 28, 28), ""),
@@ -67,12 +67,14 @@ def extra_pictures(Pic):
         for x in (first, second):
             base.rect(x, 6, 6, 13, fill="#3a3a3a", pen="#101010")
         base.text(min(first, second), 20, 14, 8, port, size=7, color=SILK)
+    # A setting's name beside its pair of pins; the lower headers end at the
+    # picture's bottom edge.
     for row_top in (30, 72):
         for k, volts in enumerate(VOLTS):
-            base.text(0, row_top + 8 * k, 24, 8, volts, size=6, color=SILK, align="left")
+            base.text(1, row_top + 8 * k, 23, 7, volts, size=6, color=SILK, align="left")
     for port, (x, y) in HEADERS.items():
         base.text(x - 9, y + 14, 8, 10, port, size=7, color=SILK, bold=True)
-        base.rect(x, y, 18, 41, fill="#161616", pen="#000000")
+        base.rect(x, y, 18, 39, fill="#161616", pen="#000000")
         for k in range(5):
             for px in (x + 3, x + 12):
                 base.rect(px, y + 3 + 8 * k, 3, 3, fill=GOLD)

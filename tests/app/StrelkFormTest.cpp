@@ -220,6 +220,11 @@ TEST_F(StrelkFormTest, StartsWithItsDefaultsListsAndTexts) {
     EXPECT_EQ(dlg.LabelGpio1->Caption(), "GPIO-1 Header");
     EXPECT_EQ(dlg.ButtonOk->Caption(), "OK");
     EXPECT_EQ(dlg.ButtonCancel->Caption(), "Cancel");
+    for (const char* name : {"ComboBoxGpio0", "ComboBoxGpio1", "EditPrefixGpio0", "EditPrefixGpio1", "ImageGpio0",
+                             "ImageGpio1", "ButtonOk", "ButtonCancel"}) {
+        const ui::TComponent* control = dlg.FindComponent(name);
+        EXPECT_TRUE(control != nullptr && control->Name() == name) << name;
+    }
     // The voltage picture: every port at 2.5 V.
     EXPECT_EQ(form.ImageVol->Picture().Name(), "Strelk_VOL");
     EXPECT_EQ(Drawing(form), ExpectedDrawing({2, 2, 2, 2, 2, 2}));
