@@ -1,5 +1,7 @@
 #include "boards/stratix_v/ClockChipControls.h"
 
+#include <algorithm>
+
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 
@@ -19,18 +21,46 @@ ui::TLabel* AddLabel(ui::TWinControl* parent, const std::string& name, const std
     return label;
 }
 
+namespace {
+
+// A row's lines: labels 16 high, 18 apart; the combo 24 high, 18 below the
+// top of its title.
+constexpr int kLabelHeight = 16, kLabelPitch = 18, kComboHeight = 24, kTitleStep = 18;
+
+int ComboTop(bool titled, size_t clocks) {
+    const int n = std::max<int>(1, static_cast<int>(clocks));
+    // The labels stand centred on the combo and never above the row.
+    return std::max(titled ? kTitleStep : 0, (kLabelPitch / 2) * (n - 1) - 4);
+}
+
+int LabelsTop(bool titled, size_t clocks) {
+    const int n = std::max<int>(1, static_cast<int>(clocks));
+    return ComboTop(titled, clocks) + kComboHeight / 2 - ((n - 1) * kLabelPitch + kLabelHeight) / 2;
+}
+
+}  // namespace
+
 ui::TComboBox* AddFrequencyRow(ui::TWinControl* parent, const std::string& comboName, const std::string& title,
                                const std::vector<std::string>& clocks, int left, int top, int labelWidth,
                                int comboWidth, const std::string& unit) {
-    const int row = title.empty() ? top : top + 18;
-    if (!title.empty()) AddLabel(parent, "LabelTitle" + comboName, title, left, top, true);
+    const bool titled = !title.empty();
+    const int comboLeft = left + labelWidth;
+    const int comboTop = top + ComboTop(titled, clocks.size());
+    if (titled) AddLabel(parent, "LabelTitle" + comboName, title, comboLeft, top, true);
+    const int labelsTop = top + LabelsTop(titled, clocks.size());
     for (size_t i = 0; i < clocks.size(); ++i)
         AddLabel(parent, platform::Format("LabelClock%s_%d", comboName.c_str(), static_cast<int>(i)), clocks[i],
-                 left, row + 4 + 16 * static_cast<int>(i));
-    auto* combo = ui::NewControl<ui::TComboBox>(parent, comboName, left + labelWidth, row, comboWidth, 24);
+                 left, labelsTop + kLabelPitch * static_cast<int>(i));
+    auto* combo = ui::NewControl<ui::TComboBox>(parent, comboName, comboLeft, comboTop, comboWidth, kComboHeight);
     combo->SetCursor(ui::crHandPoint);
-    AddLabel(parent, "LabelUnit" + comboName, unit, left + labelWidth + comboWidth + 6, row + 4);
+    AddLabel(parent, "LabelUnit" + comboName, unit, comboLeft + comboWidth + 6, comboTop + 4);
     return combo;
+}
+
+int FrequencyRowHeight(bool titled, size_t clocks) {
+    const int n = std::max<int>(1, static_cast<int>(clocks));
+    return std::max(ComboTop(titled, clocks) + kComboHeight,
+                    LabelsTop(titled, clocks) + (n - 1) * kLabelPitch + kLabelHeight);
 }
 
 std::vector<std::string> FrequencyItems(const std::string& first, int last, double (*frequency)(u8),

@@ -17,13 +17,15 @@ ui::TGroupBox* AddGroup(ui::TWinControl* parent, const std::string& name, const 
 ui::TLabel* AddLabel(ui::TWinControl* parent, const std::string& name, const std::string& caption, int left, int top,
                      bool bold = false);
 
-// One output of a clock chip at (left, top) of its group: the chip's bold
-// title on the first line (none when empty), the reference clocks it drives
-// one below the other from the second line, and right of them the drop-down
-// list comboName with the unit after it.
+// One output of a clock chip at (left, top) of its group: the drop-down list
+// comboName at left + labelWidth with the unit right of it, the chip's bold
+// title over the combo (none when empty), and the reference clocks it drives
+// one below the other left of the combo, centred on it.
 ui::TComboBox* AddFrequencyRow(ui::TWinControl* parent, const std::string& comboName, const std::string& title,
                                const std::vector<std::string>& clocks, int left, int top, int labelWidth,
                                int comboWidth, const std::string& unit = "MHz");
+// The height such a row takes.
+int FrequencyRowHeight(bool titled, size_t clocks);
 
 // The items of a frequency combo: first, then the table's frequency of each
 // index 1..last through format ("%.4f").

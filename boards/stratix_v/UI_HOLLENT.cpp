@@ -33,7 +33,7 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Varvel Hollent V1.0.0");
     SetClientSize(834, 769);
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {633, 734, 193, 26});
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {633, 736, 193, 26});
     CreatePanel({8, 60, 417, 318}, "Hollent FPGA Board", "Hollent_400_BITMAP", kPictureLeft, kPictureTop);
     AddFrames({
         {&ShapeFmc_A, "ShapeFmc_A", OnPicture(10, 8, 130, 22)},
@@ -44,7 +44,7 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&ShapeDDR3, "ShapeDDR3", OnPicture(324, 40, 24, 170)},
         {&ShapeSSRAM, "ShapeSSRAM", OnPicture(100, 40, 40, 22)},
         {&ShapeFlash, "ShapeFlash", OnPicture(100, 68, 40, 22)},
-        {&ShapePCIe, "ShapePCIe", OnPicture(356, 40, 38, 40)},
+        {&ShapePCIe, "ShapePCIe", OnPicture(374, 36, 20, 44)},
         {&ShapeSataHost, "ShapeSataHost", OnPicture(356, 86, 38, 14)},
         {&ShapeSataDevice, "ShapeSataDevice", OnPicture(356, 106, 38, 14)},
         {&ShapeSdcard, "ShapeSdcard", OnPicture(356, 128, 30, 30)},
@@ -59,15 +59,15 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&ShapeButton, "ShapeButton", OnPicture(240, 202, 56, 16)},
     });
 
-    CreateButtons(432, 674, 193, 26, 8, 4);
+    CreateButtons(432, 676, 193, 26, 8, 4);
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");
     ButtonGen->SetCaption("Generate...");
     ButtonExit->SetDefault(true);
-    ButtonDefaultSetting = AddButton("ButtonDefault", "Default Setting", {432, 734, 193, 26});
+    ButtonDefaultSetting = AddButton("ButtonDefault", "Default Setting", {432, 736, 193, 26});
 
     // The project, the device variant and the 17 boxes in the record's order.
-    CreateConfigGroup({432, 8, 394, 320}, 16, 44, 362);
+    CreateConfigGroup({432, 8, 394, 308}, 16, 44, 362);
     LabelBoard = clock_chips::AddLabel(GroupBox1, "LabelBoard", "Board Type:", 16, 80);
     ComboBoxBoard = ui::NewControl<ui::TComboBox>(GroupBox1, "ComboBoxBoard", 110, 76, 150, 24);
     ComboBoxBoard->SetCursor(ui::crHandPoint);
@@ -97,7 +97,7 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The FMC ports: A and D list the cards with transceivers too. Their
     // cards go on first, then the header's, then the DDR3 module.
-    GroupBoxFmc = clock_chips::AddGroup(this, "GroupBoxFmc", "FMC Expansion", {8, 384, 417, 380});
+    GroupBoxFmc = clock_chips::AddGroup(this, "GroupBoxFmc", "FMC Expansion", {8, 384, 417, 378});
     const char* const titles[HOLLENT_FMC_NUM] = {"FMC-A (Transceiver x16)", "FMC-B", "FMC-C",
                                                  "FMC-D (Transceiver x16)"};
     ui::TShape* const fmcFrames[HOLLENT_FMC_NUM] = {ShapeFmc_A, ShapeFmc_B, ShapeFmc_C, ShapeFmc_D};
@@ -106,9 +106,10 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     ui::TImage** const images[HOLLENT_FMC_NUM] = {&ImageFmc_A, &ImageFmc_B, &ImageFmc_C, &ImageFmc_D};
     for (int i = 0; i < HOLLENT_FMC_NUM; ++i) {
         const TConnectorControls c = AddConnectorControls(platform::Format("Fmc_%c", 'A' + i), titles[i], 12,
-                                                          20 + 88 * i, 250, GroupBoxFmc);
+                                                          22 + 88 * i, 300, GroupBoxFmc);
         *combos[i] = c.Combo;
         *edits[i] = c.Prefix;
+        c.Prefix->SetName(platform::Format("EditFmc_%c", 'A' + i));
         *images[i] = c.Picture;
         m_pFmcCombo.push_back(c.Combo);
         m_pFmcPrefixEdit.push_back(c.Prefix);
@@ -127,10 +128,14 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
                    "FMC-%c and FMC-%c cannot have the same prefix name when both connect to the same type of "
                    "daughter boards."});
 
-    GroupBoxGpio = clock_chips::AddGroup(this, "GroupBoxGpio", "2x20 GPIO Expansion", {432, 334, 394, 110});
-    const TConnectorControls gpio = AddConnectorControls("Gpio", "", 12, 14, 250, GroupBoxGpio);
+    // The header has no title of its own: the group's caption names it.
+    GroupBoxGpio = clock_chips::AddGroup(this, "GroupBoxGpio", "2x20 GPIO Expansion", {432, 322, 394, 104});
+    const TConnectorControls gpio = AddConnectorControls("Gpio", "", 12, -2, 270, GroupBoxGpio);
+    gpio.Title->SetVisible(false);
+    gpio.Picture->SetTop(18);
     ComboBoxGpio = gpio.Combo;
     EditGpio = gpio.Prefix;
+    EditGpio->SetName("EditGpio");
     ImageGpio = gpio.Picture;
     BindGpioHeader(gpio, ShapeGpio, {CONNECTOR_GPIO40, false, VOLTAGE_2V5}, CardField(&HOLLENT_CONFIG::nGpioDaughterId),
                    PrefixField(&HOLLENT_CONFIG::szGpioPrefixName), TComboEvent::OnChange);
@@ -143,7 +148,7 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     // The programmable PLL: its eight outputs usable while its box is ticked;
     // unticked, each shows "Disable" and the record stores 0; the user's
     // choices come back with the box.
-    GroupBoxPll = clock_chips::AddGroup(this, "GroupBoxPll", "Programmable PLL", {432, 450, 394, 218});
+    GroupBoxPll = clock_chips::AddGroup(this, "GroupBoxPll", "Programmable PLL", {432, 432, 394, 238});
     const struct {
         ui::TComboBox** Member;
         const char* Name;
@@ -162,7 +167,7 @@ TFormHollent::TFormHollent(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     std::vector<std::vector<std::string>> items;
     for (int k = 0; k < HOLLENT_PLL_NUM; ++k) {
         *outputs[k].Member =
-            clock_chips::AddFrequencyRow(GroupBoxPll, outputs[k].Name, "", {outputs[k].Clock}, 12, 20 + 24 * k, 160,
+            clock_chips::AddFrequencyRow(GroupBoxPll, outputs[k].Name, "", {outputs[k].Clock}, 12, 20 + 27 * k, 160,
                                          150, "MHZ");
         m_pPllCombo.push_back(*outputs[k].Member);
         items.push_back(outputs[k].Items);

@@ -18,9 +18,9 @@ TBoardFormOptions TamblinOptions() {
     return options;
 }
 
-// The board picture stands at (8, 60) of the panel; frames are given in the
+// The board picture stands at (8, 46) of the panel; frames are given in the
 // picture's own coordinates (scripts/boards/tamblin.py draws the parts).
-constexpr int kPictureLeft = 8, kPictureTop = 60;
+constexpr int kPictureLeft = 8, kPictureTop = 46;
 TBounds OnPicture(int x, int y, int w, int h) { return {x + kPictureLeft, y + kPictureTop, w, h}; }
 
 // The Si5340B outputs, by their index field.
@@ -33,8 +33,8 @@ TFormTamblin::TFormTamblin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetCaption("Tamblin V1.0.0");
     SetClientSize(831, 560);
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {432, 512, 191, 28});
-    CreatePanel({8, 60, 417, 256}, "Tamblin FPGA Board", "Tamblin_BITMAP", kPictureLeft, kPictureTop);
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {432, 523, 191, 28});
+    CreatePanel({8, 60, 417, 243}, "Tamblin FPGA Board", "Tamblin_BITMAP", kPictureLeft, kPictureTop);
     AddFrames({
         {&ShapeQsfp_A, "ShapeQsfp_A", OnPicture(4, 6, 44, 36)},
         {&ShapeQsfp_B, "ShapeQsfp_B", OnPicture(4, 46, 44, 36)},
@@ -57,19 +57,25 @@ TFormTamblin::TFormTamblin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&ShapeLED, "ShapeLED", OnPicture(338, 36, 48, 10)},
         {&ShapeSwitch, "ShapeSwitch", OnPicture(338, 52, 30, 14)},
         {&ShapeButton, "ShapeButton", OnPicture(338, 72, 56, 18)},
+        {&ShapeRs422, "ShapeRs422", OnPicture(70, 124, 40, 18)},
+        {&ShapeSi570, "ShapeSi570", OnPicture(70, 100, 18, 18)},
+        {&ShapeCdcm61004, "ShapeCdcm61004", OnPicture(92, 100, 18, 18)},
+        {&ShapeCdcm61001, "ShapeCdcm61001", OnPicture(92, 100, 18, 18)},
     });
+    // The frames no check box or combo of this board shows.
+    for (ui::TShape* unused : {ShapeRs422, ShapeSi570, ShapeCdcm61004, ShapeCdcm61001}) unused->SetVisible(false);
 
-    CreateButtons(432, 416, 191, 28, 9, 4);
+    CreateButtons(432, 427, 191, 28, 9, 4);
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");
     ButtonGen->SetCaption("Generate...");
     ButtonExit->SetDefault(true);
-    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {432, 480, 191, 28});
-    ButtonAllSetting = AddButton("ButtonButtonDefaultAllSetting", "All Setting", {632, 480, 191, 28});
+    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {432, 491, 191, 28});
+    ButtonAllSetting = AddButton("ButtonButtonDefaultAllSetting", "All Setting", {632, 491, 191, 28});
     ButtonAllSetting->OnClick = ui::Method(this, &TFormTamblin::ButtonButtonDefaultAllSettingClick);
 
     // The 22 boxes, two columns, in the record's order.
-    CreateConfigGroup({432, 8, 391, 400}, 16, 44, 359);
+    CreateConfigGroup({432, 8, 391, 411}, 16, 44, 359);
     AddFlagBoxes({
         {&CheckBoxOSC, "CheckBoxOSC", "CLOCK ", &TAMBLIN_CONFIG::bOSC, {ShapeOSC}},
         {&CheckBoxLED, "CheckBoxLED", "LED x  8", &TAMBLIN_CONFIG::bLED, {ShapeLED, ShapeBracketLED}},
@@ -101,7 +107,7 @@ TFormTamblin::TFormTamblin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The Si5340A: one output per QSFP+ cage, usable while its cage is
     // ticked. Each combo remembers its own choice.
-    GroupBoxSi5340A = clock_chips::AddGroup(this, "GroupBoxSi5340A", "Qi5340A", {8, 322, 417, 122});
+    GroupBoxSi5340A = clock_chips::AddGroup(this, "GroupBoxSi5340A", "Qi5340A", {8, 309, 417, 132});
     const std::vector<std::string> qsfpItems =
         clock_chips::FrequencyItems("Not Use", 7, &TMainBoard::Si5340aFrequency, "%.4f");
     ui::TCheckBox* const cages[TAMBLIN_SI5340A_NUM] = {CheckBoxQsfpA, CheckBoxQsfpB, CheckBoxQsfpC, CheckBoxQsfpD};
@@ -111,7 +117,7 @@ TFormTamblin::TFormTamblin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         const char letter = static_cast<char>('A' + i);
         ui::TComboBox* combo = clock_chips::AddFrequencyRow(
             GroupBoxSi5340A, platform::Format("ComboBoxDi5340A_%c", letter), "",
-            {platform::Format("QSFP%c_REFCLK_p/n:", letter)}, 12, 18 + 24 * i, 190, 150);
+            {platform::Format("QSFP%c_REFCLK_p/n:", letter)}, 12, 20 + 28 * i, 190, 150);
         *aCombos[i] = combo;
         m_pSi5340ACombo.push_back(combo);
         ui::TCheckBox* cage = cages[i];
@@ -121,7 +127,7 @@ TFormTamblin::TFormTamblin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The Si5340B: the DDR3 sockets' clock, the QDRII+ SRAMs' clock and the
     // on-board PCIe clock, each usable while something needs it.
-    GroupBoxSi5340B = clock_chips::AddGroup(this, "GroupBoxSi5340B", "Si5340B", {8, 448, 417, 104});
+    GroupBoxSi5340B = clock_chips::AddGroup(this, "GroupBoxSi5340B", "Si5340B", {8, 447, 417, 104});
     const struct {
         ui::TComboBox** Member;
         const char* Name;
@@ -140,7 +146,7 @@ TFormTamblin::TFormTamblin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     for (int j = 0; j < TAMBLIN_SI5340B_NUM; ++j) {
         const auto& o = outputs[j];
         ui::TComboBox* combo =
-            clock_chips::AddFrequencyRow(GroupBoxSi5340B, o.Name, "", {o.Clock}, 12, 18 + 26 * j, 190, 150);
+            clock_chips::AddFrequencyRow(GroupBoxSi5340B, o.Name, "", {o.Clock}, 12, 20 + 28 * j, 190, 150);
         *o.Member = combo;
         m_pSi5340BCombo.push_back(combo);
         BindOption(combo, OptionField(&TAMBLIN_CONFIG::nSi5340BIndex, j),

@@ -32,6 +32,8 @@ public:
     ui::TShape *ShapeOSC, *ShapeLED, *ShapeBracketLED, *ShapeSeg7, *ShapeTemp, *ShapeButton, *ShapeSwitch;
     ui::TShape *ShapeFlash, *ShapePCIe, *ShapeFan, *ShapeSma, *ShapeDDR3_0, *ShapeDDR3_1, *ShapeQDRII_A;
     ui::TShape *ShapeQDRII_B, *ShapeQDRII_C, *ShapeQDRII_D, *ShapeQsfp_A, *ShapeQsfp_B, *ShapeQsfp_C, *ShapeQsfp_D;
+    // Frames of the form that no setting shows: they stay hidden.
+    ui::TShape *ShapeRs422, *ShapeCdcm61004, *ShapeSi570, *ShapeCdcm61001;
 
 protected:
     bool FillBoard(TMainBoard* board, const TAMBLIN_CONFIG& Config) override;

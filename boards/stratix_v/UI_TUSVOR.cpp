@@ -93,9 +93,10 @@ TFormTusvor::TFormTusvor(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_TU
     GroupBoxOscillator =
         clock_chips::AddGroup(this, "GroupBoxOscillator", "Programmable Oscillator", {8, 318, 417, 126});
     ComboBoxSi570 = clock_chips::AddFrequencyRow(GroupBoxOscillator, "ComboBoxSi570", "Si570", {"SFP_REFCLK_p/n:"},
-                                                 12, 18, 190, 150);
+                                                 12, 22, 190, 150);
     ComboBoxCdcm61004 = clock_chips::AddFrequencyRow(GroupBoxOscillator, "ComboBoxCdcm61004", "CDCM61004",
-                                                     {"SFP1G_REFCLK_p/n:"}, 12, 66, 190, 150);
+                                                     {"SFP1G_REFCLK_p/n:"}, 12,
+                                                     22 + clock_chips::FrequencyRowHeight(true, 1) + 8, 190, 150);
     const std::vector<std::string> si570 =
         clock_chips::FrequencyItems("Disable", 7, &TMainBoard::Si570Frequency, "%.4f");
     const std::vector<std::string> cdcm =

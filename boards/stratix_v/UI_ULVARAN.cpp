@@ -52,7 +52,7 @@ TFormUlvaran::TFormUlvaran(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
         {&ShapeFan, "ShapeFan", OnPicture(70, 6, 40, 36)},
         {&ShapeTemp, "ShapeTemp", OnPicture(70, 48, 18, 16)},
         {&ShapeOSC, "ShapeOSC", OnPicture(92, 48, 18, 16)},
-        {&ShapeRs422, "ShapeRs422", OnPicture(70, 70, 40, 18)},
+        {&ShapeRs422, "ShapeRs422", OnPicture(70, 168, 40, 14)},
         {&ShapeCdcm61001, "ShapeCdcm61001", OnPicture(70, 94, 18, 18)},
         {&ShapeCdcm61004, "ShapeCdcm61004", OnPicture(92, 94, 18, 18)},
         {&ShapeSi570, "ShapeSi570", OnPicture(70, 118, 18, 18)},
@@ -115,13 +115,16 @@ TFormUlvaran::TFormUlvaran(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     // chip, forced to "Not Use" otherwise; the choice comes back with it.
     GroupBoxOscillator =
         clock_chips::AddGroup(this, "GroupBoxOscillator", "Programmable Oscillator", {8, 318, 417, 173});
+    int row = 20;
     ComboBoxSi570 = clock_chips::AddFrequencyRow(GroupBoxOscillator, "ComboBoxSi570", "Si570", {"SFP_REFCLK_p/n:"},
-                                                 12, 18, 190, 150);
+                                                 12, row, 190, 150);
+    row += clock_chips::FrequencyRowHeight(true, 1) + 6;
     ComboBoxCdcm61001 = clock_chips::AddFrequencyRow(GroupBoxOscillator, "ComboBoxCdcm61001", "CDCM61001",
-                                                     {"SFP1G_REFCLK_p/n:"}, 12, 66, 190, 150);
+                                                     {"SFP1G_REFCLK_p/n:"}, 12, row, 190, 150);
+    row += clock_chips::FrequencyRowHeight(true, 1) + 6;
     ComboBoxCdcm61004 = clock_chips::AddFrequencyRow(GroupBoxOscillator, "ComboBoxCdcm61004", "CDCM61004",
-                                                     {"SATA_HOST_REFCLK_p/n:", "SATA_DEVICE_REFCLK_p/n:"}, 12, 114, 190,
-                                                     150);
+                                                     {"SATA_HOST_REFCLK_p/n:", "SATA_DEVICE_REFCLK_p/n:"}, 12, row,
+                                                     190, 150);
     const std::vector<std::string> si570 =
         clock_chips::FrequencyItems("Not Use", 7, &TMainBoard::Si570Frequency, "%.4f");
     const std::vector<std::string> cdcm = CdcmItems();

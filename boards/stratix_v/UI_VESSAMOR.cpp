@@ -52,7 +52,7 @@ TFormVessamor::TFormVessamor(ui::TComponent* owner) : TBoardForm(owner, MAINBOAR
         {&ShapeFan, "ShapeFan", OnPicture(70, 6, 40, 36)},
         {&ShapeTemp, "ShapeTemp", OnPicture(70, 48, 18, 16)},
         {&ShapeOSC, "ShapeOSC", OnPicture(92, 48, 18, 16)},
-        {&ShapeRs422, "ShapeRs422", OnPicture(70, 70, 40, 18)},
+        {&ShapeRs422, "ShapeRs422", OnPicture(70, 230, 44, 16)},
         {&ShapeCdcm61004, "ShapeCdcm61004", OnPicture(70, 94, 18, 18)},
         {&ShapeSi570, "ShapeSi570", OnPicture(92, 94, 18, 18)},
         {&ShapeFlash, "ShapeFlash", OnPicture(70, 120, 40, 22)},
@@ -99,10 +99,11 @@ TFormVessamor::TFormVessamor(ui::TComponent* owner) : TBoardForm(owner, MAINBOAR
     GroupBoxOscillator =
         clock_chips::AddGroup(this, "GroupBoxOscillator", "Programmable Oscillator", {8, 384, 417, 137});
     ComboBoxSi570 = clock_chips::AddFrequencyRow(GroupBoxOscillator, "ComboBoxSi570", "Si570", {"SFP_REFCLK_p/n:"},
-                                                 12, 18, 190, 150);
-    ComboBoxCdcm61004 = clock_chips::AddFrequencyRow(GroupBoxOscillator, "ComboBoxCdcm61004", "CDCM61004",
-                                                     {"SATA_REFCLK_p/n:", "SFP1G_REFCLK_p/n:", "HSMC_REFCLK_p/n:"},
-                                                     12, 66, 190, 150);
+                                                 12, 20, 190, 150);
+    ComboBoxCdcm61004 = clock_chips::AddFrequencyRow(
+        GroupBoxOscillator, "ComboBoxCdcm61004", "CDCM61004",
+        {"SATA_REFCLK_p/n:", "SFP1G_REFCLK_p/n:", "HSMC_REFCLK_p/n:"}, 12,
+        20 + clock_chips::FrequencyRowHeight(true, 1) + 8, 190, 150);
     const std::vector<std::string> si570 =
         clock_chips::FrequencyItems("Disable", 7, &TMainBoard::Si570Frequency, "%.4f");
     const std::vector<std::string> cdcm =
@@ -116,9 +117,11 @@ TFormVessamor::TFormVessamor(ui::TComponent* owner) : TBoardForm(owner, MAINBOAR
 
     // The HSMC connector, its cards with transceivers included.
     GroupBoxHsmc = clock_chips::AddGroup(this, "GroupBoxHsmc", "HSMC Expansion", {432, 304, 390, 112});
-    const TConnectorControls hsmc = AddConnectorControls("HSMC_A", "HSMC (Transceiver x 8)", 12, 20, 200, GroupBoxHsmc);
+    const TConnectorControls hsmc =
+        AddConnectorControls("HSMC_A", "HSMC (Transceiver x 8)", 12, 20, 270, GroupBoxHsmc);
     ComboBoxHSMC_A = hsmc.Combo;
     EditHSMC_A = hsmc.Prefix;
+    EditHSMC_A->SetName("EditHSMC_A");
     ImageHSMC_A = hsmc.Picture;
     BindConnector({.Controls = hsmc,
                    .Frames = {ShapeHSMC},

@@ -1,8 +1,8 @@
 # Tamblin: an Arria 10 board with four QSFP+ cages, two DDR3 SO-DIMM sockets,
 # four QDRII+ SRAMs, a PCIe edge and two Si5340 clock chips. The picture
-# stands at (8, 60) of the form's panel; the rectangles are given in the
+# stands at (8, 46) of the form's panel; the rectangles are given in the
 # picture's own coordinates, as the form gives its frames.
-O = (8, 60)
+O = (8, 46)
 
 
 def at(x, y, w, h):
@@ -17,10 +17,10 @@ BOARD = {
     "title": "Tamblin",
     "title_at": at(160, 116, 70, 16),
     "parts": [
-        ("ShapeQsfp_A", "block", at(4, 6, 44, 36), "QSFP+ A", {"colour": "#9e9e9e"}),
-        ("ShapeQsfp_B", "block", at(4, 46, 44, 36), "QSFP+ B", {"colour": "#9e9e9e"}),
-        ("ShapeQsfp_C", "block", at(4, 86, 44, 36), "QSFP+ C", {"colour": "#9e9e9e"}),
-        ("ShapeQsfp_D", "block", at(4, 126, 44, 36), "QSFP+ D", {"colour": "#9e9e9e"}),
+        ("ShapeQsfp_A", "qsfp", at(4, 6, 44, 36), "QSFP+ A"),
+        ("ShapeQsfp_B", "qsfp", at(4, 46, 44, 36), "QSFP+ B"),
+        ("ShapeQsfp_C", "qsfp", at(4, 86, 44, 36), "QSFP+ C"),
+        ("ShapeQsfp_D", "qsfp", at(4, 126, 44, 36), "QSFP+ D"),
         ("ShapeSma", "sma", at(4, 166, 40, 18), "", {"count": 2}),
         ("ShapeBracketLED", "led", at(52, 6, 12, 60), "", {"count": 4, "vertical": True}),
         ("ShapeFan", "fan", at(70, 6, 40, 34), ""),

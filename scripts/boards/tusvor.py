@@ -18,10 +18,10 @@ BOARD = {
     "title": "Tusvor",
     "title_at": at(150, 124, 80, 16),
     "parts": [
-        ("ShapeSfp_A", "block", at(4, 8, 44, 38), "SFP+ A", {"colour": "#9e9e9e"}),
-        ("ShapeSfp_B", "block", at(4, 52, 44, 38), "SFP+ B", {"colour": "#9e9e9e"}),
+        ("ShapeSfp_A", "sfp", at(4, 8, 44, 38), "SFP+ A"),
+        ("ShapeSfp_B", "sfp", at(4, 52, 44, 38), "SFP+ B"),
         ("ShapeSata", "sata", at(4, 98, 44, 16), ""),
-        ("ShapeRs422", "block", at(4, 122, 44, 20), "1394", {"colour": "#616161"}),
+        ("ShapeRs422", "serial", at(4, 122, 44, 20), ""),
         ("ShapeFan", "fan", at(52, 8, 36, 32), ""),
         ("ShapeTemp", "chip", at(52, 46, 16, 14), "T"),
         ("ShapeOSC", "osc", at(72, 46, 16, 14), ""),
