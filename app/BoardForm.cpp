@@ -175,6 +175,17 @@ void TBoardFormBase::SyncGpioPairControls(ui::TComboBox* changed, ui::TComboBox*
     }
 }
 
+void TBoardFormBase::FollowCoupledPrefix(ui::TComboBox* const combos[2], ui::TEdit* const prefixes[2],
+                                         const std::function<u8(int item)>& cardAt) {
+    const u8 card = cardAt(combos[0]->ItemIndex());
+    if (TDaughterBoard::ConnectorTypeOf(card) != CONNECTOR_GPIO80 || cardAt(combos[1]->ItemIndex()) != card) return;
+    for (int locked = 0; locked < 2; ++locked) {
+        const int open = 1 - locked;
+        if (!prefixes[locked]->Enabled() && prefixes[open]->Enabled())
+            prefixes[locked]->SetText(prefixes[open]->Text());
+    }
+}
+
 std::string TBoardFormBase::HpsNotice() {
     return std::string("===== HPS System warning =====\r\n") +
            "To prevent any errors while compiling your Quartus project, \r\n" +

@@ -359,6 +359,12 @@ public:
     // as the second header. Usable by any form or dialog with such a pair.
     static void SyncGpioPairControls(ui::TComboBox* changed, ui::TComboBox* const combos[2],
                                      ui::TEdit* const prefixes[2], const std::function<u8(int item)>& cardAt);
+    // While an 80-pin card couples the pair (both combos on it, one header
+    // locked), the locked header's prefix edit shows the text of the header
+    // still open: the pair has one prefix, the one shown, saved and
+    // generated. Run whenever a prefix edit of the pair changes.
+    static void FollowCoupledPrefix(ui::TComboBox* const combos[2], ui::TEdit* const prefixes[2],
+                                    const std::function<u8(int item)>& cardAt);
 
     // ---- Notices the boards share ----
     // After a generation with the hard processor's pins.
@@ -538,7 +544,6 @@ public:
             if (o.Combo->ItemIndex() >= 0) o.Field.Set(Config, ValueOfItem(o, o.Combo->ItemIndex()));
         }
         for (const TOptionPrefix& p : m_OptionPrefixes) SetRecordText(p.Field(Config), p.Edit->Text());
-        FollowCoupledGpioPrefix();
         for (TConnectorBinding& c : m_Connectors) {
             const bool inUse = ConnectorInUse(c);
             c.Desc.CardId.Set(Config, inUse ? CardIdOf(c) : u8(DAUGHTER_NONE));
@@ -624,19 +629,13 @@ public:
                              [this, header](int item) { return ListOf(*header)->DaughterIdAt(item); });
     }
 
-    // While an 80-pin card couples the two headers, the prefix typed in the
-    // header still open to the user is the pair's: the locked header's edit
-    // takes it.
+    // While an 80-pin card couples the two headers, the locked header's edit
+    // shows the prefix typed in the header still open (FollowCoupledPrefix).
     void FollowCoupledGpioPrefix() {
         if (m_pDaughterCombo.size() != 2) return;
-        for (size_t locked = 0; locked < 2; ++locked) {
-            const size_t open = 1 - locked;
-            const u8 card = CardIdOf(m_pDaughterCombo[locked]);
-            if (card != DAUGHTER_NONE && TDaughterBoard::ConnectorTypeOf(card) == CONNECTOR_GPIO80 &&
-                CardIdOf(m_pDaughterCombo[open]) == card && !m_pPrefixEdit[locked]->Enabled() &&
-                m_pPrefixEdit[open]->Enabled())
-                m_pPrefixEdit[locked]->SetText(m_pPrefixEdit[open]->Text());
-        }
+        const TConnectorBinding* header = BindingOf(m_pDaughterCombo[0]);
+        FollowCoupledPrefix(m_pDaughterCombo.data(), m_pPrefixEdit.data(),
+                            [this, header](int item) { return ListOf(*header)->DaughterIdAt(item); });
     }
 
     // Both headers carry "GPIO Default" with empty prefixes.
@@ -745,6 +744,9 @@ public:
     }
     // The name the GPIO header combos' handler has on the boards.
     void ComboBoxGpioChange(ui::TObject* Sender) { ComboBoxChange(Sender); }
+    // A GPIO header's prefix edit, as the user types: the coupled pair shows
+    // one prefix.
+    void EditPrefixGpioChange(ui::TObject*) { FollowCoupledGpioPrefix(); }
 
     // An option combo: its remembered choice, the card lists it chooses, the
     // board's steps.
@@ -1021,6 +1023,7 @@ protected:
         m_AttachOrder.back().Kind = TStep::GpioHeader;
         m_pDaughterCombo.push_back(controls.Combo);
         m_pPrefixEdit.push_back(controls.Prefix);
+        controls.Prefix->OnChange = ui::Method(this, &TBoardForm::EditPrefixGpioChange);
     }
 
     // A memory module attached while its flag byte is set, at this place of

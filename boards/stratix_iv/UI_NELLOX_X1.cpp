@@ -275,7 +275,15 @@ void TFormNellox_X1::ShowNotices() {
     if (!text.empty()) ShowInformation(text);
 }
 
-bool TFormNellox_X1::IsBoardRecordValid(const NELLOX_X1_CONFIG& Config) const { return Config.bMax2 == 0; }
+bool TFormNellox_X1::IsBoardRecordValid(const NELLOX_X1_CONFIG& Config) const {
+    if (Config.bMax2 != 0) return false;
+    // The pair puts an 80-pin card on both headers, never on one.
+    const u8 g0 = Config.nGpioDaughterId[GPIO_0];
+    const u8 g1 = Config.nGpioDaughterId[GPIO_1];
+    const bool wide = TDaughterBoard::ConnectorTypeOf(g0) == CONNECTOR_GPIO80 ||
+                      TDaughterBoard::ConnectorTypeOf(g1) == CONNECTOR_GPIO80;
+    return !wide || g0 == g1;
+}
 
 void TFormNellox_X1::OnOptionChange(ui::TComboBox* combo) {
     if (combo != ComboBoxBoard) return;

@@ -97,7 +97,8 @@ protected:
     bool FillBoard(TMainBoard* board, const NELLOX_X1_CONFIG& Config) override;
     bool ConfirmGenerate() override;
     void ShowNotices() override;
-    // A record whose bMax2 is set cannot be generated: it is not loaded.
+    // A record whose bMax2 is set, or with an 80-pin card on one GPIO header
+    // only (or beside another card), cannot be generated: it is not loaded.
     bool IsBoardRecordValid(const NELLOX_X1_CONFIG& Config) const override;
     // A new board type: the whole form is stored and shown again.
     void OnOptionChange(ui::TComboBox* combo) override;

@@ -49,6 +49,8 @@ TFormGPIO::TFormGPIO(ui::TComponent* owner) : TForm(owner) {
     ButtonCancel->SetCancel(true);
     ButtonCancel->OnClick = ui::Method(this, &TFormGPIO::ButtonCancelClick);
     OnShow = ui::Method(this, &TFormGPIO::FormShow);
+    EditPrefixGpio0->OnChange = ui::Method(this, &TFormGPIO::EditPrefixGpioChange);
+    EditPrefixGpio1->OnChange = ui::Method(this, &TFormGPIO::EditPrefixGpioChange);
 }
 
 void TFormGPIO::SetGpio0Index(int index) {
@@ -85,11 +87,15 @@ void TFormGPIO::ComboBoxGpioChange(ui::TObject* Sender) {
     UpdateImages();
 }
 
+void TFormGPIO::EditPrefixGpioChange(ui::TObject*) {
+    // Coupled by an 80-pin card, the locked header shows the prefix typed in
+    // the header the user edits: the one the card's names get.
+    ui::TComboBox* const combos[2] = {ComboBoxGpio0, ComboBoxGpio1};
+    ui::TEdit* const prefixes[2] = {EditPrefixGpio0, EditPrefixGpio1};
+    TBoardFormBase::FollowCoupledPrefix(combos, prefixes, [this](int item) { return CardAt(item); });
+}
+
 void TFormGPIO::ButtonOkClick(ui::TObject*) {
-    // Coupled by an 80-pin card, the headers keep the prefix of the header
-    // the user could edit: it is the one the card's names get.
-    if (!EditPrefixGpio1->Enabled()) EditPrefixGpio1->SetText(EditPrefixGpio0->Text());
-    if (!EditPrefixGpio0->Enabled()) EditPrefixGpio0->SetText(EditPrefixGpio1->Text());
     m_nGpio0Index = ComboBoxGpio0->ItemIndex();
     m_nGpio1Index = ComboBoxGpio1->ItemIndex();
     m_Gpio0Prefix = EditPrefixGpio0->Text();

@@ -1,6 +1,6 @@
 // Strelk's GPIO dialog: the cards and prefixes of the two 40-pin GPIO headers
 // that take port HSMC-C's place in GPIO mode. An 80-pin card chosen on one
-// header takes the other one too, with the prefix of the header the user
+// header takes the other one too, showing the prefix of the header the user
 // edits. The dialog keeps its values between showings: OK keeps what the
 // controls show, Cancel drops it.
 #pragma once
@@ -51,6 +51,9 @@ public:
     // Handlers.
     void FormShow(ui::TObject* Sender);
     void ComboBoxGpioChange(ui::TObject* Sender);
+    // A prefix edit as the user types: coupled by an 80-pin card, the locked
+    // header shows the same prefix.
+    void EditPrefixGpioChange(ui::TObject* Sender);
     void ButtonOkClick(ui::TObject* Sender);
     void ButtonCancelClick(ui::TObject* Sender);
 

@@ -126,6 +126,39 @@ TEST_F(Nellox_X1Form, TheGpioHeadersKeepTheirPair) {
     EXPECT_EQ(form.EditPrefixGpio1->Text(), "");
 }
 
+// The 80-pin card is on both headers or on neither: a record with it on one
+// header only is not loaded (nor is such a "default.cfg"), one with it on
+// both loads with GPIO-1 locked.
+TEST_F(Nellox_X1Form, An80PinCardLoadsOnlyOnBothHeaders) {
+    NELLOX_X1_CONFIG half = NelloxDefaults();
+    SetRecordText(half.szProjectName, "half");
+    half.nGpioDaughterId[0] = DAUGHTER_QOR_GPIO;
+    Start();
+    test_support::WriteFile(DefaultCfg(), Bytes(half));
+    TFormNellox_X1& form = Show();
+    EXPECT_EQ(form.EditProjectName->Text(), "Nellox");
+    EXPECT_EQ(form.ComboBoxGpio0->ItemIndex(), 0);
+    EXPECT_EQ(form.ComboBoxGpio1->ItemIndex(), 0);
+    EXPECT_TRUE(form.ComboBoxGpio1->Enabled());
+    EXPECT_TRUE(form.EditPrefixGpio1->Enabled());
+
+    NELLOX_X1_CONFIG both = NelloxDefaults();
+    both.nGpioDaughterId[0] = both.nGpioDaughterId[1] = DAUGHTER_QOR_GPIO;
+    SetRecordText(both.szGpioPrefixName[0], "adc_");
+    SetRecordText(both.szGpioPrefixName[1], "adc_");
+    test_support::WriteFile(dir / "both.cfg", Bytes(both));
+    script().ChooseFile(dir / "both.cfg");
+    form.ButtonLoad->UserClick();
+    EXPECT_TRUE(boxes.Texts().empty());
+    const int qor = Item(form, form.ComboBoxGpio0, DAUGHTER_QOR_GPIO);
+    EXPECT_EQ(form.ComboBoxGpio0->ItemIndex(), qor);
+    EXPECT_EQ(form.ComboBoxGpio1->ItemIndex(), qor);
+    EXPECT_TRUE(form.ComboBoxGpio0->Enabled());
+    EXPECT_FALSE(form.ComboBoxGpio1->Enabled());
+    EXPECT_FALSE(form.EditPrefixGpio1->Enabled());
+    EXPECT_EQ(form.EditPrefixGpio1->Text(), "adc_");
+}
+
 TEST_F(Nellox_X1Form, PrefixRulesAndTheHsmcAWarning) {
     TFormNellox_X1& form = Show();
     // Two HSMC Default cards without prefixes: refused before the default
@@ -238,6 +271,13 @@ TEST_F(Nellox_X1Form, BoardTypeRecordsAndDefaultCfg) {
         {"PLL setting 13", [](NELLOX_X1_CONFIG& c) { c.nPllIndex[2] = 13; }},
         {"a card no HSMC port takes", [](NELLOX_X1_CONFIG& c) { c.nHSMCDaughterId[1] = DAUGHTER_HDMI; }},
         {"another board's head", [](NELLOX_X1_CONFIG& c) { c.BoardId = MAINBOARD_STRELK; }},
+        {"an 80-pin card on GPIO-0 only", [](NELLOX_X1_CONFIG& c) { c.nGpioDaughterId[0] = DAUGHTER_QOR_GPIO; }},
+        {"an 80-pin card on GPIO-1 only", [](NELLOX_X1_CONFIG& c) { c.nGpioDaughterId[1] = DAUGHTER_QOR_GPIO; }},
+        {"an 80-pin card beside a 40-pin card",
+         [](NELLOX_X1_CONFIG& c) {
+             c.nGpioDaughterId[0] = DAUGHTER_QOR_GPIO;
+             c.nGpioDaughterId[1] = DAUGHTER_VX8;
+         }},
     };
     for (const Refused& r : refused) {
         NELLOX_X1_CONFIG bad = NelloxDefaults();
