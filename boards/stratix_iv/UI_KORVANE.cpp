@@ -23,10 +23,13 @@ TFormKorvane::TFormKorvane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetClientSize(806, 474);
     SetColor(ui::clBtnFace);  // the form keeps the default colour
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {180, 14, 80, 32});
+    // The logos share the top row; "Change Main Board" is the third row of
+    // buttons below the board.
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 420, 204, 40});
     ButtonMainBoardSelect->SetName("Button1");
+    Button1 = ButtonMainBoardSelect;
     CreatePanel({8, 60, 417, 256}, "Korvane", "Korvane_400_BITMAP", 8, 48);
-    CreateButtons(8, 330, 204, 50, 9, 10);
+    CreateButtons(8, 324, 204, 40, 9, 8);
 
     CreateConfigGroup({432, 8, 366, 458}, 16, 52, 330);
     CheckBoxLCD = AddCheckBox("CheckBoxLCD", "LCD(?)", 16, 88);
@@ -42,8 +45,8 @@ TFormKorvane::TFormKorvane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     CheckBoxProgSoc = AddCheckBox("CheckBoxProgSoc", "Prog. OSC(/)", 190, 184);
     CheckBox6 = AddCheckBox("CheckBox6", "PCIe(!)", 190, 208);
 
-    const TConnectorControls portA = AddConnectorControls("PortA", "HSMC - Port A", 16, 244, 225);
-    const TConnectorControls portB = AddConnectorControls("PortB", "HSMC - Port B", 16, 346, 225);
+    const TConnectorControls portA = AddConnectorControls("PortA", "HSMC - Port A", 16, 244, 244);
+    const TConnectorControls portB = AddConnectorControls("PortB", "HSMC - Port B", 16, 346, 244);
     LabelPortA = portA.Title;
     ComboBoxPortA = portA.Combo;
     EditPrefixPortA = portA.Prefix;

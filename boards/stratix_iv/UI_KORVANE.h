@@ -37,6 +37,8 @@ public:
     ui::TComboBox* ComboBoxPortB;
     ui::TEdit* EditPrefixPortB;
     ui::TImage* ImagePortB;
+    // "Change Main Board" (the family's ButtonMainBoardSelect).
+    ui::TButton* Button1;
 
 protected:
     bool FillBoard(TMainBoard* board, const KORVANE_CONFIG& Config) override;

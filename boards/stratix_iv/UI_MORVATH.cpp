@@ -24,7 +24,9 @@ TFormMorvath::TFormMorvath(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     SetClientSize(791, 727);
     SetColor(ui::clBtnFace);  // the form keeps the default colour
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {180, 14, 80, 32});
+    // The logos share the top row; "Change Main Board" is the third row of
+    // buttons below the board.
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 548, 204, 50});
     CreatePanel({8, 60, 417, 356}, "Morvath FPGA Board", "Morvath_400_BITMAP", 8, 48);
     ShapeKVIR[MORVATH_KVIR_A] = AddFrame("ShapeKVIR_A", {20, 56, 170, 18});
     ShapeKVIR[MORVATH_KVIR_B] = AddFrame("ShapeKVIR_B", {220, 56, 170, 18});
@@ -32,7 +34,7 @@ TFormMorvath::TFormMorvath(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     ShapeKVIR[MORVATH_KVIR_D] = AddFrame("ShapeKVIR_D", {220, 324, 170, 18});
     ShapeGPIO_0 = AddFrame("ShapeGPIO_0", {20, 80, 80, 14});
     ShapeGPIO_1 = AddFrame("ShapeGPIO_1", {110, 80, 80, 14});
-    ShapeDDR2 = AddFrame("ShapeDDR2", {300, 100, 28, 150});
+    ShapeDDR2 = AddFrame("ShapeDDR2", {296, 100, 40, 150});
     ShapeOSC = AddFrame("ShapeOSC", {200, 110, 18, 16});
     ShapeTemp = AddFrame("ShapeTemp", {230, 110, 14, 14});
     ShapeSDCARD = AddFrame("ShapeSDCARD", {350, 110, 30, 36});
@@ -46,23 +48,25 @@ TFormMorvath::TFormMorvath(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     CreateButtons(8, 428, 204, 50, 9, 10);
 
-    CreateConfigGroup({432, 8, 351, 712}, 16, 52, 317);
-    ComboBoxBoard = AddOptionCombo("ComboBoxBoard", "Board Type: ", 16, 84, 200);
-    CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 140);
-    CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 24", 16, 162);
-    CheckBoxSeg7 = AddCheckBox("CheckBoxSeg7", "7-Segment x 2", 16, 184);
-    CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 4", 16, 206);
-    CheckBoxSwitch = AddCheckBox("CheckBoxSwitch", "Switch x 18", 16, 228);
-    CheckBoxDIP = AddCheckBox("CheckBoxDIP", "DIP Switch x 8", 16, 250);
-    CheckBoxSDCARD = AddCheckBox("CheckBoxSDCARD", "SDCARD", 184, 140);
-    CheckBoxSma = AddCheckBox("CheckBoxSma", "SMA", 184, 162);
-    CheckBoxUSB = AddCheckBox("CheckBoxUSB", "USB", 184, 184);
-    CheckBoxTemp = AddCheckBox("CheckBoxTemp", "Temperature", 184, 206);
-    CheckBoxGPIO = AddCheckBox("CheckBoxGPIO", "GPIO Header", 184, 228);
-    CheckBoxDDR2 = AddCheckBox("CheckBoxDDR2", "DDR2 SODIMM", 184, 250);
+    // The project name beside the board type, two columns of boxes, then
+    // GPIO-0 and the KVIR ports, each with its card picture on the right.
+    CreateConfigGroup({432, 8, 351, 712}, 16, 52, 180);
+    ComboBoxBoard = AddOptionCombo("ComboBoxBoard", "Board Type: ", 206, 32, 129);
+    CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 88);
+    CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 24", 16, 112);
+    CheckBoxSeg7 = AddCheckBox("CheckBoxSeg7", "7-Segment x 2", 16, 136);
+    CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 4", 16, 160);
+    CheckBoxSwitch = AddCheckBox("CheckBoxSwitch", "Switch x 18", 16, 184);
+    CheckBoxDIP = AddCheckBox("CheckBoxDIP", "DIP Switch x 8", 16, 208);
+    CheckBoxSDCARD = AddCheckBox("CheckBoxSDCARD", "SDCARD", 184, 88);
+    CheckBoxSma = AddCheckBox("CheckBoxSma", "SMA", 184, 112);
+    CheckBoxUSB = AddCheckBox("CheckBoxUSB", "USB", 184, 136);
+    CheckBoxTemp = AddCheckBox("CheckBoxTemp", "Temperature", 184, 160);
+    CheckBoxGPIO = AddCheckBox("CheckBoxGPIO", "GPIO Header", 184, 184);
+    CheckBoxDDR2 = AddCheckBox("CheckBoxDDR2", "DDR2 SODIMM", 184, 208);
 
     // GPIO-0 below the boxes; the KVIR ports below it.
-    TConnectorControls gpio0 = AddConnectorControls("GPIO_0", "GPIO-0", 16, 280, 225);
+    TConnectorControls gpio0 = AddConnectorControls("GPIO_0", "GPIO-0", 16, 242, 225);
     gpio0.Title->SetName("LabelGPIO");
     gpio0.PrefixLabel->SetName("LabelPreGPIO_0");
     gpio0.Prefix->SetName("EditGPIO_0");
@@ -75,7 +79,7 @@ TFormMorvath::TFormMorvath(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     TConnectorControls kvir[MORVATH_KVIR_NUM];
     for (int p = 0; p < MORVATH_KVIR_NUM; ++p) {
         const std::string letter(1, static_cast<char>('A' + p));
-        kvir[p] = AddConnectorControls("KVIR_" + letter, "KVIR-" + letter, 16, 366 + 86 * p, 225);
+        kvir[p] = AddConnectorControls("KVIR_" + letter, "KVIR-" + letter, 16, 334 + 92 * p, 225);
         kvir[p].Title->SetName("LabelKVIR_" + letter);
         kvir[p].Prefix->SetName("EditKVIR_" + letter);
         LabelKVIR[p] = kvir[p].Title;

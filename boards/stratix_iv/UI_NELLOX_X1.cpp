@@ -29,60 +29,48 @@ TFormNellox_X1::TFormNellox_X1(ui::TComponent* owner) : TBoardForm(owner, MAINBO
     SetCaption("Varvel - Nellox Quillon V 1.1.2");
     SetClientSize(828, 721);
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {180, 14, 80, 32});
-    CreatePanel({8, 60, 417, 270}, "Nellox FPGA Board", "Nellox_X1_400_BITMAP", 8, 48);
+    // Left: the logos, the board, the buttons (Default Setting and Change Main
+    // Board on the third row) and the HSMC ports. Right: the configuration
+    // group, the GPIO headers and the PLL's outputs.
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {221, 428, 204, 40});
+    CreatePanel({8, 60, 417, 268}, "Nellox FPGA Board", "Nellox_X1_400_BITMAP", 8, 48);
     ShapeHSMC_A = AddFrame("ShapeHSMC_A", {12, 52, 110, 14});
     ShapeHSMC_B = AddFrame("ShapeHSMC_B", {130, 52, 110, 14});
     ShapeGpio0 = AddFrame("ShapeGpio0", {250, 52, 70, 12});
     ShapeGpio1 = AddFrame("ShapeGpio1", {330, 52, 70, 12});
-    ShapeDDR2_0 = AddFrame("ShapeDDR2_0", {12, 80, 18, 110});
-    ShapeDDR2_1 = AddFrame("ShapeDDR2_1", {34, 80, 18, 110});
-    ShapeSSRAM = AddFrame("ShapeSSRAM", {60, 90, 30, 20});
-    ShapeFlash = AddFrame("ShapeFlash", {60, 116, 30, 20});
-    ShapeEEPROM = AddFrame("ShapeEEPROM", {60, 142, 20, 12});
-    ShapeTemp = AddFrame("ShapeTemp", {96, 90, 14, 12});
-    ShapeCurrent = AddFrame("ShapeCurrent", {96, 110, 20, 12});
-    ShapeFan = AddFrame("ShapeFan", {96, 130, 22, 22});
-    ShapeOSC = AddFrame("ShapeOSC", {206, 100, 14, 12});
+    ShapeDDR2_0 = AddFrame("ShapeDDR2_0", {12, 74, 108, 18});
+    ShapeDDR2_1 = AddFrame("ShapeDDR2_1", {12, 96, 108, 18});
+    ShapeSSRAM = AddFrame("ShapeSSRAM", {12, 120, 50, 20});
+    ShapeFlash = AddFrame("ShapeFlash", {68, 120, 50, 20});
+    ShapeEEPROM = AddFrame("ShapeEEPROM", {12, 146, 24, 14});
+    ShapeTemp = AddFrame("ShapeTemp", {42, 146, 16, 14});
+    ShapeCurrent = AddFrame("ShapeCurrent", {64, 146, 24, 14});
+    ShapeFan = AddFrame("ShapeFan", {94, 144, 24, 24});
+    ShapeOSC = AddFrame("ShapeOSC", {208, 88, 16, 12});
     for (int i = 0; i < 3; ++i)
-        ShapeExtPLL[i] = AddFrame(platform::Format("ShapeExtPLL%d", i), {206, 118 + 14 * i, 12, 10});
-    ShapeUsbOTG = AddFrame("ShapeUsbOTG", {230, 80, 24, 18});
-    ShapeEthernet = AddFrame("ShapeEthernet", {260, 80, 70, 24});
+        ShapeExtPLL[i] = AddFrame(platform::Format("ShapeExtPLL%d", i), {208, 106 + 16 * i, 14, 12});
+    ShapeUsbOTG = AddFrame("ShapeUsbOTG", {232, 76, 24, 18});
+    ShapeEthernet = AddFrame("ShapeEthernet", {262, 76, 70, 24});
     for (int i = 0; i < 4; ++i)
-        ShapeSata[i] = AddFrame(platform::Format("ShapeSata_%d", i), {340 + 30 * (i % 2), 80 + 14 * (i / 2), 26, 10});
-    ShapeSDCARD = AddFrame("ShapeSDCARD", {230, 110, 24, 30});
-    ShapeSma = AddFrame("ShapeSma", {340, 112, 56, 14});
-    ShapeRs232 = AddFrame("ShapeRs232", {340, 132, 40, 16});
-    ShapeLED = AddFrame("ShapeLED", {230, 170, 60, 8});
-    ShapeSeg7 = AddFrame("ShapeSeg7", {300, 160, 40, 24});
-    ShapeButton = AddFrame("ShapeButton", {230, 186, 60, 16});
-    ShapeSwitch = AddFrame("ShapeSwitch", {60, 200, 60, 14});
-    ShapeSlideSwitch = AddFrame("ShapeSlideSwitch", {130, 200, 40, 14});
+        ShapeSata[i] = AddFrame(platform::Format("ShapeSata_%d", i), {340 + 30 * (i % 2), 76 + 16 * (i / 2), 26, 12});
+    ShapeSDCARD = AddFrame("ShapeSDCARD", {232, 104, 24, 30});
+    ShapeSma = AddFrame("ShapeSma", {340, 110, 56, 14});
+    ShapeRs232 = AddFrame("ShapeRs232", {340, 130, 42, 18});
+    ShapeLED = AddFrame("ShapeLED", {232, 166, 60, 8});
+    ShapeSeg7 = AddFrame("ShapeSeg7", {302, 156, 40, 24});
+    ShapeButton = AddFrame("ShapeButton", {232, 182, 60, 16});
+    ShapeSwitch = AddFrame("ShapeSwitch", {12, 178, 60, 14});
+    ShapeSlideSwitch = AddFrame("ShapeSlideSwitch", {80, 178, 40, 14});
     ShapePCIe = AddFrame("ShapePCIe", {130, 244, 110, 12});
 
-    CreateButtons(8, 340, 204, 50, 9, 10);
+    CreateButtons(8, 336, 204, 40, 9, 6);
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");
     ButtonGen->SetCaption("Generate...");
     ButtonExit->SetDefault(true);
-    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {8, 460, 204, 40});
+    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {8, 428, 204, 40});
 
-    // The programmable PLL's three outputs, each in MHz.
-    GroupBoxPLL = ui::NewControl<ui::TGroupBox>(this, "GroupBoxPLL", 8, 510, 417, 203);
-    GroupBoxPLL->SetCaption("Programmable PLL");
-    const char* const pllLabels[3] = {"HSMA_REFCLK:", "HSMB_REFCLK:", "PLL_CLKIN/SATA_REFCLK:"};
-    const char* const pllNames[3] = {"ComboBoxPLL_HSMA", "ComboBoxPLL_HSMB", "ComboBoxPLL_SATA"};
-    ui::TComboBox* pll[3];
-    for (int i = 0; i < 3; ++i) {
-        pll[i] = AddOptionCombo(pllNames[i], pllLabels[i], 16, 24 + 58 * i, 200, GroupBoxPLL);
-        auto* mhz = ui::NewControl<ui::TLabel>(GroupBoxPLL, platform::Format("LabelMHZ%d", i), 224, 48 + 58 * i);
-        mhz->SetCaption("MHZ");
-    }
-    ComboBoxPLL_HSMA = pll[0];
-    ComboBoxPLL_HSMB = pll[1];
-    ComboBoxPLL_SATA = pll[2];
-
-    CreateConfigGroup({432, 8, 388, 302}, 16, 52, 200);
+    CreateConfigGroup({432, 8, 388, 384}, 16, 52, 200);
     ComboBoxBoard = AddOptionCombo("ComboBoxBoard", "Board Type:", 232, 32, 140);
     struct Box {
         ui::TCheckBox** Control;
@@ -116,17 +104,18 @@ TFormNellox_X1::TFormNellox_X1(ui::TComponent* owner) : TBoardForm(owner, MAINBO
         {&CheckBoxExtPLL, "CheckBoxExtPLL", "Programmable PLL"},
         {&CheckBoxRs232, "CheckBoxRs232", "RS-232"},
     };
+    // In record order, two columns of 13.
     for (size_t i = 0; i < std::size(boxes); ++i)
-        *boxes[i].Control = AddCheckBox(boxes[i].Name, boxes[i].Caption, 16 + 124 * static_cast<int>(i / 9),
-                                        92 + 22 * static_cast<int>(i % 9), 122);
+        *boxes[i].Control = AddCheckBox(boxes[i].Name, boxes[i].Caption, 16 + 184 * static_cast<int>(i / 13),
+                                        88 + 22 * static_cast<int>(i % 13), 176);
     CheckBoxUsbOTG->SetHint("High-Speed USB FIFO");
     CheckBoxDDR2_0->SetHint("Up to 4GB, 800 data rate");
     CheckBoxDDR2_1->SetHint("Up to 4GB, 800 data rate");
 
-    GroupBoxGpio = ui::NewControl<ui::TGroupBox>(this, "GroupBoxGpio", 432, 316, 388, 200);
+    GroupBoxGpio = ui::NewControl<ui::TGroupBox>(this, "GroupBoxGpio", 432, 398, 388, 206);
     GroupBoxGpio->SetCaption("GPIO Expansion");
-    const TConnectorControls gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 24, 200, GroupBoxGpio);
-    const TConnectorControls gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 110, 200, GroupBoxGpio);
+    const TConnectorControls gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 22, 240, GroupBoxGpio);
+    const TConnectorControls gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 112, 240, GroupBoxGpio);
     ComboBoxGpio0 = gpio0.Combo;
     EditPrefixGpio0 = gpio0.Prefix;
     ImageGpio0 = gpio0.Picture;
@@ -134,12 +123,30 @@ TFormNellox_X1::TFormNellox_X1(ui::TComponent* owner) : TBoardForm(owner, MAINBO
     EditPrefixGpio1 = gpio1.Prefix;
     ImageGpio1 = gpio1.Picture;
 
-    GroupBoxHsmc = ui::NewControl<ui::TGroupBox>(this, "GroupBoxHsmc", 432, 520, 388, 196);
+    // The programmable PLL's three outputs, each in MHz.
+    GroupBoxPLL = ui::NewControl<ui::TGroupBox>(this, "GroupBoxPLL", 432, 610, 388, 106);
+    GroupBoxPLL->SetCaption("Programmable PLL");
+    const char* const pllLabels[3] = {"HSMA_REFCLK:", "HSMB_REFCLK:", "PLL_CLKIN/SATA_REFCLK:"};
+    const char* const pllNames[3] = {"ComboBoxPLL_HSMA", "ComboBoxPLL_HSMB", "ComboBoxPLL_SATA"};
+    ui::TComboBox* pll[3];
+    for (int i = 0; i < 3; ++i) {
+        auto* label = ui::NewControl<ui::TLabel>(GroupBoxPLL, std::string("Label") + pllNames[i], 16, 27 + 26 * i);
+        label->SetCaption(pllLabels[i]);
+        pll[i] = ui::NewControl<ui::TComboBox>(GroupBoxPLL, pllNames[i], 196, 22 + 26 * i, 130, 24);
+        pll[i]->SetCursor(ui::crHandPoint);
+        auto* mhz = ui::NewControl<ui::TLabel>(GroupBoxPLL, platform::Format("LabelMHZ%d", i), 334, 27 + 26 * i);
+        mhz->SetCaption("MHZ");
+    }
+    ComboBoxPLL_HSMA = pll[0];
+    ComboBoxPLL_HSMB = pll[1];
+    ComboBoxPLL_SATA = pll[2];
+
+    GroupBoxHsmc = ui::NewControl<ui::TGroupBox>(this, "GroupBoxHsmc", 8, 476, 417, 240);
     GroupBoxHsmc->SetCaption("HSMC Expansion");
     const TConnectorControls hsmcA =
-        AddConnectorControls("HSMC_A", "HSMC-A (Transceiver x 4)", 16, 24, 200, GroupBoxHsmc);
+        AddConnectorControls("HSMC_A", "HSMC-A (Transceiver x 4)", 16, 28, 260, GroupBoxHsmc);
     const TConnectorControls hsmcB =
-        AddConnectorControls("HSMC_B", "HSMC-B (Transceiver x 8)", 16, 110, 200, GroupBoxHsmc);
+        AddConnectorControls("HSMC_B", "HSMC-B (Transceiver x 8)", 16, 126, 260, GroupBoxHsmc);
     hsmcA.Prefix->SetName("EditHSMC_A");
     hsmcB.Prefix->SetName("EditHSMC_B");
     ComboBoxHSMC_A = hsmcA.Combo;

@@ -28,31 +28,36 @@ TFormNellox_X2::TFormNellox_X2(ui::TComponent* owner) : TBoardForm(owner, MAINBO
     SetClientSize(789, 723);
     SetColor(ui::clBtnFace);  // the form keeps the default colour
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {180, 14, 80, 32});
-    CreatePanel({8, 60, 417, 508}, "Nellox FPGA Board", "Nellox_X2_BITMAP", 8, 48);
+    // The logos, the board's name with "Change Main Board" beside it, and the
+    // board picture lie on one silver panel.
+    CreatePanel({8, 8, 417, 560}, "Nellox FPGA Board", "Nellox_X2_BITMAP", 8, 100);
     Panel1->SetColor(ui::clSilver);
-    ShapeHSMC[0] = AddFrame("ShapeHSMC_A", {20, 56, 170, 16});
-    ShapeHSMC[1] = AddFrame("ShapeHSMC_B", {220, 56, 170, 16});
-    ShapeHSMC[2] = AddFrame("ShapeHSMC_C", {20, 476, 170, 16});
-    ShapeHSMC[3] = AddFrame("ShapeHSMC_D", {220, 476, 170, 16});
-    ShapeDDR2 = AddFrame("ShapeDDR2", {20, 90, 170, 24});
-    ShapeDDR3 = AddFrame("ShapeDDR3", {220, 90, 60, 30});
-    ShapeSSRAM = AddFrame("ShapeSSRAM", {290, 90, 40, 24});
-    ShapeFlash = AddFrame("ShapeFlash", {340, 90, 50, 24});
-    ShapeOSC = AddFrame("ShapeOSC", {160, 130, 20, 16});
-    ShapeTemp = AddFrame("ShapeTemp", {190, 130, 16, 14});
-    ShapeEEPROM = AddFrame("ShapeEEPROM", {214, 130, 20, 12});
-    ShapeFPGABridge = AddFrame("ShapeFPGABridge", {160, 180, 80, 30});
-    ShapeFan = AddFrame("ShapeFan", {160, 250, 30, 30});
-    ShapeLCD = AddFrame("ShapeLCD", {20, 300, 120, 36});
-    ShapeLED = AddFrame("ShapeLED", {160, 300, 80, 10});
-    ShapeButton = AddFrame("ShapeButton", {160, 316, 90, 18});
-    ShapeSwitch = AddFrame("ShapeSwitch", {260, 300, 80, 16});
-    ShapeSDCARD = AddFrame("ShapeSDCARD", {360, 300, 30, 40});
-    ShapeSma = AddFrame("ShapeSma", {20, 350, 120, 20});
-    ShapeUSB = AddFrame("ShapeUSB", {160, 350, 30, 22});
-    ShapeEthernet = AddFrame("ShapeEthernet", {200, 350, 140, 28});
-    ShapePCIe = AddFrame("ShapePCIe", {60, 400, 280, 14});
+    CreateTopBar({6, 6, 160, 44}, {251, 6, 160, 44}, {268, 60, 141, 32});
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{ImageAltera, ImageVarvel, ButtonMainBoardSelect})
+        c->SetParent(Panel1);
+    LabelBoardName->SetTop(56);
+    ShapeHSMC[0] = AddFrame("ShapeHSMC_A", {20, 108, 170, 16});
+    ShapeHSMC[1] = AddFrame("ShapeHSMC_B", {220, 108, 170, 16});
+    ShapeHSMC[2] = AddFrame("ShapeHSMC_C", {20, 528, 170, 16});
+    ShapeHSMC[3] = AddFrame("ShapeHSMC_D", {220, 528, 170, 16});
+    ShapeDDR2 = AddFrame("ShapeDDR2", {20, 142, 170, 24});
+    ShapeDDR3 = AddFrame("ShapeDDR3", {220, 142, 60, 30});
+    ShapeSSRAM = AddFrame("ShapeSSRAM", {290, 142, 40, 24});
+    ShapeFlash = AddFrame("ShapeFlash", {340, 142, 50, 24});
+    ShapeOSC = AddFrame("ShapeOSC", {160, 182, 20, 16});
+    ShapeTemp = AddFrame("ShapeTemp", {190, 182, 16, 14});
+    ShapeEEPROM = AddFrame("ShapeEEPROM", {214, 182, 20, 12});
+    ShapeFPGABridge = AddFrame("ShapeFPGABridge", {160, 232, 80, 30});
+    ShapeFan = AddFrame("ShapeFan", {160, 302, 30, 30});
+    ShapeLCD = AddFrame("ShapeLCD", {20, 352, 120, 36});
+    ShapeLED = AddFrame("ShapeLED", {160, 352, 80, 10});
+    ShapeButton = AddFrame("ShapeButton", {160, 368, 90, 18});
+    ShapeSwitch = AddFrame("ShapeSwitch", {260, 352, 80, 16});
+    ShapeSDCARD = AddFrame("ShapeSDCARD", {360, 352, 30, 40});
+    ShapeSma = AddFrame("ShapeSma", {20, 402, 120, 20});
+    ShapeUSB = AddFrame("ShapeUSB", {160, 402, 30, 22});
+    ShapeEthernet = AddFrame("ShapeEthernet", {200, 402, 140, 28});
+    ShapePCIe = AddFrame("ShapePCIe", {60, 452, 280, 14});
 
     CreateButtons(8, 578, 204, 50, 9, 10);
 

@@ -27,23 +27,25 @@ const char* const kHsmcClash =
 TFormOrrimet::TFormOrrimet(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_ORRIMET, OrrimetOptions()) {
     SetName("FormOrrimet");
     SetCaption("Varvel Orrimet V1.0.0");
-    SetClientSize(1092, 572);
+    SetClientSize(831, 736);
 
-    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 518, 204, 40});
+    // Left: the logos, the board, three rows of buttons and the HSMC ports.
+    // Right: the configuration group and the four FMC ports.
+    CreateTopBar({8, 8, 160, 44}, {265, 8, 160, 44}, {8, 472, 204, 36});
 
     // The board picture and its frames (rectangles inside Panel1).
-    CreatePanel({8, 60, 417, 326}, "Orrimet FPGA Board", "Orrimet_400_BITMAP", 8, 48);
+    CreatePanel({8, 60, 417, 320}, "Orrimet FPGA Board", "Orrimet_400_BITMAP", 8, 48);
     ShapeFMC_A = AddFrame("ShapeFMC_A", {18, 56, 84, 20});
     ShapeFMC_B = AddFrame("ShapeFMC_B", {110, 56, 84, 20});
     ShapeFMC_C = AddFrame("ShapeFMC_C", {202, 56, 84, 20});
     ShapeFMC_D = AddFrame("ShapeFMC_D", {294, 56, 84, 20});
     ShapeHSMC_A = AddFrame("ShapeHSMC_A", {382, 86, 20, 96});
     ShapeHSMC_B = AddFrame("ShapeHSMC_B", {382, 190, 20, 96});
-    ShapeDDR3 = AddFrame("ShapeDDR3", {338, 90, 32, 150});
+    ShapeDDR3 = AddFrame("ShapeDDR3", {334, 90, 40, 150});
     ShapeSSRAM = AddFrame("ShapeSSRAM", {280, 96, 46, 26});
     ShapeFlash = AddFrame("ShapeFlash", {280, 132, 46, 34});
-    ShapeTemp = AddFrame("ShapeTemp", {120, 100, 26, 20});
-    ShapeOSC = AddFrame("ShapeOSC", {120, 130, 26, 20});
+    ShapeTemp = AddFrame("ShapeTemp", {116, 100, 36, 20});
+    ShapeOSC = AddFrame("ShapeOSC", {116, 130, 36, 20});
     ShapeFan = AddFrame("ShapeFan", {70, 96, 38, 38});
     ShapeSma = AddFrame("ShapeSma", {20, 150, 44, 22});
     ShapeLED = AddFrame("ShapeLED", {30, 236, 76, 14});
@@ -51,33 +53,33 @@ TFormOrrimet::TFormOrrimet(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     ShapeSwitch = AddFrame("ShapeSwitch", {30, 262, 98, 30});
     ShapeButton = AddFrame("ShapeButton", {140, 266, 84, 26});
 
-    CreateButtons(8, 398, 204, 50, 9, 10);
+    CreateButtons(8, 388, 204, 36, 9, 6);
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");
     ButtonGen->SetCaption("Generate...");
     ButtonExit->SetDefault(true);
-    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {221, 518, 204, 40});
+    ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {221, 472, 204, 36});
 
     // The configuration group: the project and the on-board groups.
-    CreateConfigGroup({432, 8, 349, 250}, 16, 52, 317);
-    CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK ", 16, 90);
-    CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x  8", 16, 116);
-    CheckBoxSeg7 = AddCheckBox("CheckBoxSeg7", "7-Segment x 4", 16, 142);
-    CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 4", 16, 168);
-    CheckBoxSwitch = AddCheckBox("CheckBoxSwitch", "Slide Switch x 8", 16, 194);
-    CheckBoxSma = AddCheckBox("CheckBoxSma", "SMA", 16, 220);
-    CheckBoxTemp = AddCheckBox("CheckBoxTemp", "Temperature", 184, 90);
-    CheckBoxDDR3 = AddCheckBox("CheckBoxDDR3", "DDR3 SODIMM", 184, 116);
-    CheckBoxFan = AddCheckBox("CheckBoxFan", "Fan Control", 184, 142);
-    CheckBoxSSRAM = AddCheckBox("CheckBoxSSRAM", "SSRAM (2MB)", 184, 168);
-    CheckBoxFlash = AddCheckBox("CheckBoxFlash", "Flash (64MB)", 184, 194);
+    CreateConfigGroup({432, 8, 391, 230}, 16, 52, 359);
+    CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK ", 16, 88, 176);
+    CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x  8", 16, 110, 176);
+    CheckBoxSeg7 = AddCheckBox("CheckBoxSeg7", "7-Segment x 4", 16, 132, 176);
+    CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 4", 16, 154, 176);
+    CheckBoxSwitch = AddCheckBox("CheckBoxSwitch", "Slide Switch x 8", 16, 176, 176);
+    CheckBoxSma = AddCheckBox("CheckBoxSma", "SMA", 16, 198, 176);
+    CheckBoxTemp = AddCheckBox("CheckBoxTemp", "Temperature", 200, 88, 176);
+    CheckBoxDDR3 = AddCheckBox("CheckBoxDDR3", "DDR3 SODIMM", 200, 110, 176);
+    CheckBoxFan = AddCheckBox("CheckBoxFan", "Fan Control", 200, 132, 176);
+    CheckBoxSSRAM = AddCheckBox("CheckBoxSSRAM", "SSRAM (2MB)", 200, 154, 176);
+    CheckBoxFlash = AddCheckBox("CheckBoxFlash", "Flash (64MB)", 200, 176, 176);
 
     // The HSMC ports with their card pictures.
-    GroupBoxHSMC = ui::NewControl<ui::TGroupBox>(this, "GroupBoxHSMC", 432, 266, 349, 250);
+    GroupBoxHSMC = ui::NewControl<ui::TGroupBox>(this, "GroupBoxHSMC", 8, 516, 417, 212);
     GroupBoxHSMC->SetCaption("HSMC Expansion");
     TConnectorControls hsmc[ORRIMET_HSMC_NUM] = {
-        AddConnectorControls("HSMC_A", "HSMC-A", 16, 28, 225, GroupBoxHSMC),
-        AddConnectorControls("HSMC_B", "HSMC-B", 16, 136, 225, GroupBoxHSMC),
+        AddConnectorControls("HSMC_A", "HSMC-A", 16, 24, 260, GroupBoxHSMC),
+        AddConnectorControls("HSMC_B", "HSMC-B", 16, 116, 260, GroupBoxHSMC),
     };
     hsmc[0].Prefix->SetName("EditHSMC_A");
     hsmc[1].Prefix->SetName("EditHSMC_B");
@@ -92,13 +94,13 @@ TFormOrrimet::TFormOrrimet(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     TConnectorControls fmc[ORRIMET_FMC_NUM];
     for (int p = 0; p < ORRIMET_FMC_NUM; ++p) {
         const std::string letter(1, static_cast<char>('A' + p));
-        GroupBoxFMC[p] = ui::NewControl<ui::TGroupBox>(this, "GroupBoxFMC_" + letter, 789, 8 + p * 127, 295, 119);
+        GroupBoxFMC[p] = ui::NewControl<ui::TGroupBox>(this, "GroupBoxFMC_" + letter, 432, 244 + p * 122, 391, 116);
         GroupBoxFMC[p]->SetCaption("FMC-" + letter);
-        fmc[p].Combo = ui::NewControl<ui::TComboBox>(GroupBoxFMC[p], "ComboBoxFMC_" + letter, 16, 30, 263, 26);
+        fmc[p].Combo = ui::NewControl<ui::TComboBox>(GroupBoxFMC[p], "ComboBoxFMC_" + letter, 16, 28, 359, 26);
         fmc[p].Combo->SetCursor(ui::crHandPoint);
-        fmc[p].PrefixLabel = ui::NewControl<ui::TLabel>(GroupBoxFMC[p], "LabelPrefixFMC_" + letter, 16, 75);
+        fmc[p].PrefixLabel = ui::NewControl<ui::TLabel>(GroupBoxFMC[p], "LabelPrefixFMC_" + letter, 16, 71);
         fmc[p].PrefixLabel->SetCaption("Prefix Name:");
-        fmc[p].Prefix = ui::NewControl<ui::TEdit>(GroupBoxFMC[p], "EditFMC_" + letter, 108, 70, 171, 26);
+        fmc[p].Prefix = ui::NewControl<ui::TEdit>(GroupBoxFMC[p], "EditFMC_" + letter, 108, 66, 267, 26);
     }
     ComboBoxFMC_A = fmc[0].Combo;
     ComboBoxFMC_B = fmc[1].Combo;

@@ -67,25 +67,26 @@ TFormSorvint::TFormSorvint(ui::TComponent* owner) : TPlaceholderBoardForm(owner)
     ButtonExit->SetDefault(true);
     ButtonDefaultSetting = AddButton("ButtonDefaultSetting", "Default Setting", {221, 490, 204, 40});
 
-    CreateConfigGroup({432, 8, 393, 376}, 16, 52, 361);
-    ComboBoxBoard = AddOptionCombo("ComboBoxBoard", "Board Type:", 16, 84, 200);
+    // The project name beside the board type; the boxes in two columns of 12.
+    CreateConfigGroup({432, 8, 393, 366}, 16, 52, 200);
+    ComboBoxBoard = AddOptionCombo("ComboBoxBoard", "Board Type:", 232, 32, 145);
     for (size_t i = 0; i < std::size(kCheckBoxes); ++i) {
         const int column = static_cast<int>(i) / 12, row = static_cast<int>(i) % 12;
-        CheckBoxes.push_back(AddCheckBox(kCheckBoxes[i][0], kCheckBoxes[i][1], 16 + column * 184, 140 + row * 19, 180));
+        CheckBoxes.push_back(AddCheckBox(kCheckBoxes[i][0], kCheckBoxes[i][1], 16 + column * 184, 88 + row * 22, 176));
     }
     CheckBoxes[15]->SetHint("High-Speed USB FIFO");
     CheckBoxes[15]->SetShowHint(true);
 
-    GroupBoxGpio = ui::NewControl<ui::TGroupBox>(this, "GroupBoxGpio", 432, 390, 393, 194);
+    GroupBoxGpio = ui::NewControl<ui::TGroupBox>(this, "GroupBoxGpio", 432, 380, 393, 196);
     GroupBoxGpio->SetCaption("GPIO Expansion");
     Gpio[0] = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 22, 225, GroupBoxGpio);
     Gpio[1] = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 108, 225, GroupBoxGpio);
-    GroupBoxHSMC = ui::NewControl<ui::TGroupBox>(this, "GroupBoxHSMC", 8, 538, 417, 200);
+    GroupBoxHSMC = ui::NewControl<ui::TGroupBox>(this, "GroupBoxHSMC", 8, 538, 417, 196);
     GroupBoxHSMC->SetCaption("HSMC Expansion");
     Hsmc[0] = AddConnectorControls("HSMC_A", "HSMC-A (Transceiver x 4)", 16, 22, 225, GroupBoxHSMC);
     Hsmc[1] = AddConnectorControls("HSMC_B", "HSMC-B (Transceiver x 8)", 16, 110, 225, GroupBoxHSMC);
 
-    GroupBoxPLL = ui::NewControl<ui::TGroupBox>(this, "GroupBoxPLL", 432, 590, 393, 148);
+    GroupBoxPLL = ui::NewControl<ui::TGroupBox>(this, "GroupBoxPLL", 432, 582, 393, 156);
     GroupBoxPLL->SetCaption("Programmable PLL");
     for (int i = 0; i < 3; ++i) {
         auto* label = ui::NewControl<ui::TLabel>(GroupBoxPLL, "LabelPLL_" + std::to_string(i), 16, 34 + i * 40);

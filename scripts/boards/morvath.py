@@ -13,7 +13,7 @@ BOARD = {
         ("ShapeKVIR_B", "kvir", (220, 56, 170, 18), "KVIR B"),
         ("ShapeGPIO_0", "header", (20, 80, 80, 14), "", {"count": 20}),
         ("ShapeGPIO_1", "header", (110, 80, 80, 14), "", {"count": 20}),
-        ("ShapeDDR2", "sodimm", (300, 100, 28, 150), "DDR2"),
+        ("ShapeDDR2", "sodimm", (296, 100, 40, 150), "DDR2"),
         ("ShapeOSC", "osc", (200, 110, 18, 16), "50"),
         ("ShapeTemp", "chip", (230, 110, 14, 14), ""),
         ("ShapeSDCARD", "sd", (350, 110, 30, 36), ""),

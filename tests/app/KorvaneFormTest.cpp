@@ -65,7 +65,9 @@ TEST_F(KorvaneForm, StartsFromItsDefaults) {
     EXPECT_EQ(form.ImageBoard->Picture().Width(), 400);
     EXPECT_EQ(form.ImageBoard->Picture().Height(), 199);
     EXPECT_EQ(form.ButtonDefaultSetting, nullptr);
-    EXPECT_EQ(form.ButtonMainBoardSelect->Name(), "Button1");
+    EXPECT_EQ(form.Button1, form.ButtonMainBoardSelect);
+    EXPECT_EQ(form.Button1->Name(), "Button1");
+    EXPECT_EQ(form.Button1->Caption(), "Change Main Board");
     EXPECT_EQ(form.EditProjectName->MaxLength(), 127);
     EXPECT_EQ(form.EditPrefixPortA->MaxLength(), 0);  // the record cuts a prefix to 127
     // No box has a handler; the three extra boxes change nothing.

@@ -42,6 +42,13 @@ TEST_F(Nellox_X2Form, ShowsOneNodeAtATime) {
     EXPECT_EQ(form.BorderStyle(), ui::bsDialog);
     EXPECT_EQ(form.Color(), ui::clBtnFace);
     EXPECT_EQ(form.ImageBoard->Picture().Height(), 452);
+    EXPECT_EQ(form.ClientWidth(), 789);
+    EXPECT_EQ(form.ClientHeight(), 723);
+    // The logos, the board's name and Change Main Board lie on the silver panel.
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{form.ImageAltera, form.ImageVarvel,
+                                                                form.LabelBoardName, form.ButtonMainBoardSelect})
+        EXPECT_EQ(c->Parent(), form.Panel1) << c->Name();
+    EXPECT_EQ(form.Panel1->Color(), ui::clSilver);
 
     // Edits of node 0, a switch to node 1 and back: each node as it was left.
     form.EditProjectName->UserType("first");

@@ -84,6 +84,8 @@ TEST_F(OrrimetFormTest, StartsWithItsDefaultsListsAndTexts) {
     EXPECT_EQ(Bytes(form.m_Setting.m_Config), Bytes(OrrimetDefaults()));
 
     EXPECT_EQ(form.Caption(), "Varvel Orrimet V1.0.0");
+    EXPECT_EQ(form.ClientWidth(), 831);
+    EXPECT_EQ(form.ClientHeight(), 736);
     EXPECT_EQ(form.Color(), ui::RGBColor(235, 233, 237));
     EXPECT_EQ(form.EditProjectName->Text(), "Orrimet");
     EXPECT_EQ(form.EditProjectName->MaxLength(), 127);
