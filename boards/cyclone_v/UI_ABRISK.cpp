@@ -47,7 +47,8 @@ TFormAbrisk::TFormAbrisk(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_AB
     ShapeEPCQ = AddFrame("ShapeEPCQ", {156, 227, 22, 29});
     for (ui::TShape* mark : {ShapeKVIR23, ShapeEPCQ}) mark->SetPen({ui::clYellow, 1, ui::psDot});
     // The EPCQ chip stays framed; the dotted line marks nothing drawn.
-    ShapeKVIR23->SetVisible(false);
+    // Frames no setting drives would look like a choice made: they stay hidden.
+    for (ui::TShape* idle : {ShapeKVIR23, ShapeEPCQ}) idle->SetVisible(false);
 
     CreateButtons(8, 418, 204, 40, 9, 10);
 

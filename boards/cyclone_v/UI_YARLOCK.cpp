@@ -56,7 +56,8 @@ TFormYarlock::TFormYarlock(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     ShapeEEPROM = AddFrame("ShapeEEPROM", {191, 156, 17, 17});
     ShapeKVIR23 = AddFrame("ShapeKVIR23", {93, 153, 65, 1});
     for (ui::TShape* mark : {ShapeEEPROM, ShapeKVIR23}) mark->SetPen({ui::clYellow, 1, ui::psDot});
-    ShapeKVIR23->SetVisible(false);
+    // Frames no setting drives would look like a choice made: they stay hidden.
+    for (ui::TShape* idle : {ShapeEPCQ, ShapeEEPROM, ShapeKVIR23}) idle->SetVisible(false);
 
     // One row of buttons below the panel; Exit is the default button.
     ButtonLoad = AddButton("ButtonLoad", "Load Setting...", {8, 432, 190, 40});

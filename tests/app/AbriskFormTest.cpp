@@ -49,10 +49,10 @@ TEST_F(AbriskFormTest, StartsWithItsDefaults) {
     EXPECT_FALSE(form.CheckBoxHPS->Checked());
     for (ui::TShape* frame : {form.ShapeOSC, form.ShapeVGA, form.ShapeLED, form.ShapeSeg7, form.ShapePS2,
                               form.ShapeButton, form.ShapeSwitch, form.ShapeVideoIn, form.ShapeSDRAM, form.ShapeADC,
-                              form.ShapeIR, form.ShapeAudio, form.ShapeEPCQ})
+                              form.ShapeIR, form.ShapeAudio})
         EXPECT_TRUE(frame->Visible()) << frame->Name();
-    // The dotted line marks nothing drawn on the board: it stays hidden.
-    for (ui::TShape* frame : {form.ShapeHPS, form.ShapeGpio0, form.ShapeGpio1, form.ShapeKVIR23})
+    // The dotted frames no setting drives stay hidden.
+    for (ui::TShape* frame : {form.ShapeHPS, form.ShapeGpio0, form.ShapeGpio1, form.ShapeKVIR23, form.ShapeEPCQ})
         EXPECT_FALSE(frame->Visible()) << frame->Name();
     EXPECT_EQ(form.ShapeKVIR23->Pen().Width, 1);
     EXPECT_EQ(form.ShapeKVIR23->Pen().Style, ui::psDot);
