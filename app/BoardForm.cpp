@@ -76,6 +76,15 @@ void TBoardFormLayout::SetVisible(bool visible) {
     if (showing && EditProjectName != nullptr && Visible()) EditProjectName->SetFocus();
 }
 
+void TBoardFormLayout::ButtonExitClick(ui::TObject*) {
+    Close();
+    if (FormMain != nullptr) FormMain->Close();
+}
+
+void TBoardFormLayout::ButtonMainBoardSelectClick(ui::TObject*) {
+    if (FormMain != nullptr) ui::PostMessage(FormMain, WM_MAINBOARD_SELECT, 0, 0);
+}
+
 TBoardFormBase::TBoardFormBase(ui::TComponent* owner) : TBoardFormLayout(owner) {
     OpenDialog = new ui::TOpenDialog(this);
     OpenDialog->SetName("OpenDialog");

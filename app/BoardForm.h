@@ -71,7 +71,8 @@
 // - Notices shared by the boards: HpsNotice, MemoryNotice, IpNotice,
 //   JoinPresent.
 // A placeholder form (a board whose form only shows its layout) derives from
-// TPlaceholderBoardForm: the same layout helpers, nothing of the family.
+// TPlaceholderBoardForm: the same layout helpers and the Exit and Change Main
+// Board handlers, nothing else of the family.
 // A form whose "default.cfg" is written by its destructor calls
 // SaveDefaultCfg() in its own destructor. The main window shows a new board
 // form once its row of the board table in app/UnitMain.cpp creates it.
@@ -257,6 +258,13 @@ public:
     // thing a user types, and no button a stray Enter would press.
     void SetVisible(bool visible) override;
 
+    // Exit: closes the board form (its close handler runs), then the main
+    // window: the program ends.
+    void ButtonExitClick(ui::TObject* Sender);
+    // Change Main Board: the main window switches boards once this handler
+    // has returned.
+    void ButtonMainBoardSelectClick(ui::TObject* Sender);
+
     // The common controls (made by the layout helpers; null until then).
     ui::TImage* ImageAltera = nullptr;
     ui::TImage* ImageVarvel = nullptr;
@@ -317,8 +325,8 @@ protected:
 
 // A placeholder board form: the layout of a board form (picture, frames,
 // check boxes, connector combos, buttons) made with the layout helpers, and
-// nothing else. Not a form of the family: no record, no file read or
-// written, no handler, no project.
+// nothing else of the family: no record, no file read or written, no
+// project. Its Change Main Board and Exit may take the layout's handlers.
 class TPlaceholderBoardForm : public TBoardFormLayout {
 public:
     explicit TPlaceholderBoardForm(ui::TComponent* owner) : TBoardFormLayout(owner) {}
@@ -709,17 +717,6 @@ public:
         if (!m_UnplacedPinsText.empty()) ShowInformation(m_UnplacedPinsText);
     }
 
-    // Closes the board form (FormClose), then the main window: the program ends.
-    void ButtonExitClick(ui::TObject*) {
-        Close();
-        if (FormMain != nullptr) FormMain->Close();
-    }
-
-    // The main window switches boards once this handler has returned.
-    void ButtonMainBoardSelectClick(ui::TObject*) {
-        if (FormMain != nullptr) ui::PostMessage(FormMain, WM_MAINBOARD_SELECT, 0, 0);
-    }
-
     void ButtonDefaultSettingClick(ui::TObject*) {
         SetDefaults(m_Setting.m_Config);
         ConfigToUI(m_Setting.m_Config);
@@ -1083,9 +1080,10 @@ protected:
         if (ButtonSave) ButtonSave->OnClick = ui::Method(this, &TBoardForm::ButtonSaveClick);
         if (ButtonLoad) ButtonLoad->OnClick = ui::Method(this, &TBoardForm::ButtonLoadClick);
         if (ButtonGen) ButtonGen->OnClick = ui::Method(this, &TBoardForm::ButtonGenClick);
-        if (ButtonExit) ButtonExit->OnClick = ui::Method(this, &TBoardForm::ButtonExitClick);
+        if (ButtonExit) ButtonExit->OnClick = ui::Method<TBoardFormLayout>(this, &TBoardFormLayout::ButtonExitClick);
         if (ButtonMainBoardSelect && m_Options.BindChangeMainBoard)
-            ButtonMainBoardSelect->OnClick = ui::Method(this, &TBoardForm::ButtonMainBoardSelectClick);
+            ButtonMainBoardSelect->OnClick =
+                ui::Method<TBoardFormLayout>(this, &TBoardFormLayout::ButtonMainBoardSelectClick);
         if (ButtonDefaultSetting)
             ButtonDefaultSetting->OnClick = ui::Method(this, &TBoardForm::ButtonDefaultSettingClick);
 

@@ -30,18 +30,9 @@ TFormUlvaran2::TFormUlvaran2(ui::TComponent* owner) : TPlaceholderBoardForm(owne
     LabelNothingToConfigure->SetCaption("This board has nothing to configure.");
     ButtonExit = AddButton("ButtonExit", "Exit", {left + columnWidth - 204, buttonTop, 204, buttonHeight});
 
-    ButtonMainBoardSelect->OnClick = ui::Method(this, &TFormUlvaran2::ButtonMainBoardSelectClick);
+    ButtonMainBoardSelect->OnClick = ui::Method<TBoardFormLayout>(this, &TFormUlvaran2::ButtonMainBoardSelectClick);
     ButtonMainBoardSelect->SetEnabled(OtherBoardOffered());
-    ButtonExit->OnClick = ui::Method(this, &TFormUlvaran2::ButtonExitClick);
-}
-
-void TFormUlvaran2::ButtonMainBoardSelectClick(ui::TObject*) {
-    if (FormMain != nullptr) ui::PostMessage(FormMain, WM_MAINBOARD_SELECT, 0, 0);
-}
-
-void TFormUlvaran2::ButtonExitClick(ui::TObject*) {
-    Close();
-    if (FormMain != nullptr) FormMain->Close();
+    ButtonExit->OnClick = ui::Method<TBoardFormLayout>(this, &TFormUlvaran2::ButtonExitClick);
 }
 
 bool TFormUlvaran2::OtherBoardOffered() {

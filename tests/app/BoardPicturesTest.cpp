@@ -6,6 +6,7 @@
 #include <set>
 
 #include "AppTestSupport.h"
+#include "FormChoices.h"
 #include "app/BoardForm.h"
 #include "ui/Picture.h"
 
@@ -131,17 +132,6 @@ Box Common(const Box& a, const Box& b) {
 
 bool IsHighlight(const ui::TShape& shape) { return shape.Pen().Color == ui::clYellow; }
 
-// Every box ticked and a card on every connector, as a user sets them.
-void Dress(ui::TForm* form) {
-    auto* family = dynamic_cast<TBoardFormBase*>(form);
-    if (family == nullptr) return;
-    const TBoardFormBase::TBoundControls controls = family->BoundControls();
-    for (ui::TCheckBox* box : controls.Flags)
-        if (!box->Checked() && box->CanUserAct()) box->UserClick();
-    for (const auto& [combo, prefix] : controls.Connectors)
-        if (combo->CanUserAct() && combo->Items().Count() > 1) combo->UserSelect(combo->Items().Count() - 1);
-}
-
 // A frame shown as the form opens or once everything is chosen, checked
 // where it stands then: over its picture and a drawn part of its kind.
 void CheckFrame(const ui::TShape& shape, std::set<std::string>& checked) {
@@ -195,7 +185,7 @@ TEST_F(AppTest, EveryFrameOfEveryBoardFormStandsOverAPartOfItsKind) {
         EXPECT_FALSE(board->ImageBoard->Picture().Empty());
         std::set<std::string> checked;
         CheckFrames(*form, checked);
-        Dress(form);
+        form_choices::ChooseEverything(form, "");
         CheckFrames(*form, checked);
     }
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/BoardForm.h"
+#include "app/FormChoices.h"
 #include "app/UnitMain.h"
 #include "qt/FormLayoutChecks.h"
 #include "support/TestSupport.h"
@@ -24,21 +25,6 @@ namespace {
 
 constexpr int kMaxClientWidth = 1360;
 constexpr int kMaxClientHeight = 769;
-
-// Every box ticked and a card (with a prefix) on every connector that takes
-// one, as a user would set them.
-void Dress(ui::TForm* form) {
-    auto* family = dynamic_cast<TBoardFormBase*>(form);
-    if (family == nullptr) return;
-    const TBoardFormBase::TBoundControls controls = family->BoundControls();
-    for (ui::TCheckBox* box : controls.Flags)
-        if (!box->Checked() && box->CanUserAct()) box->UserClick();
-    for (const auto& [combo, prefix] : controls.Connectors) {
-        if (!combo->CanUserAct() || combo->Items().Count() < 2) continue;
-        combo->UserSelect(combo->Items().Count() - 1);
-        if (prefix->CanUserAct()) prefix->UserType("P_");
-    }
-}
 
 // While a form is being laid out, QUILLON_LAYOUT_FORMS (names of forms,
 // "FormQuenlo,FormHavrin") limits the checks to those forms, and
@@ -118,7 +104,7 @@ TEST_F(BoardFormsLayout, EveryFormFitsTheScreenAndShowsEveryControlWhole) {
         EXPECT_LE(form->ClientHeight(), kMaxClientHeight);
         const std::vector<std::string> opened = Faults(form);
         EXPECT_TRUE(opened.empty()) << "as the form opens:\n" << Lines(opened);
-        Dress(form);
+        form_choices::ChooseEverything(form);
         const std::vector<std::string> dressed = Faults(form);
         EXPECT_TRUE(dressed.empty()) << "every box ticked, a card on every connector:\n" << Lines(dressed);
         if (const char* folder = std::getenv("QUILLON_LAYOUT_SHOTS"))
