@@ -43,6 +43,8 @@ TFormGPIO::TFormGPIO(ui::TComponent* owner) : TForm(owner) {
     ButtonOk = ui::NewControl<ui::TButton>(this, "ButtonOk", 118, 256, 90, 34);
     ButtonOk->SetCaption("OK");
     ButtonOk->SetDefault(true);
+    // Prefixes are typed here: Enter in an edit box must not close the dialog.
+    SetEnterPressesDefault(false);
     ButtonOk->OnClick = ui::Method(this, &TFormGPIO::ButtonOkClick);
     ButtonCancel = ui::NewControl<ui::TButton>(this, "ButtonCancel", 216, 256, 90, 34);
     ButtonCancel->SetCaption("Cancel");

@@ -112,6 +112,10 @@ protected:
             }
             if (prefix0) {
                 EXPECT_TRUE(dlg.EditPrefixGpio0->UserType(prefix0));
+                // Enter typed after the prefix ends nothing: only OK does.
+                EXPECT_TRUE(dlg.EditPrefixGpio0->SetFocus());
+                EXPECT_FALSE(dlg.UserPressEnter());
+                EXPECT_EQ(dlg.ModalResult(), ui::mrNone);
             }
             if (card1 >= 0) {
                 EXPECT_TRUE(dlg.ComboBoxGpio1->UserSelect(Item(kGpioList, u8(card1))));
