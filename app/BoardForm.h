@@ -288,6 +288,13 @@ protected:
     // Panel1 with the bold board name and the board picture.
     void CreatePanel(TBounds panel, const std::string& boardName, const std::string& pictureName, int pictureLeft,
                      int pictureTop);
+    // A control of the common layout under the name the board's form gives
+    // it ("Project Name:" as Label3, the board picture as Image1 ...).
+    template <class T>
+    static T* Renamed(T* control, const char* name) {
+        control->SetName(name);
+        return control;
+    }
     // A highlight frame on Panel1: yellow pen of width 3, clear brush.
     ui::TShape* AddFrame(const std::string& name, TBounds bounds);
     // Frames made from a table, each into its member.

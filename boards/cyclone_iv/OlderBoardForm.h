@@ -42,14 +42,6 @@ inline void PlaceConnector(const TConnectorControls& c, const TConnectorPlace& p
     c.Picture->SetLeftTop(p.ImageLeft, p.ImageTop);
 }
 
-// A control of the family's layout under the name the board's form
-// description gives it (the labels Label1 .. Label5, the picture Image1).
-template <class T>
-T* Renamed(T* control, const char* name) {
-    control->SetName(name);
-    return control;
-}
-
 // The older forms' check boxes are as high as their descriptions make them
 // (17 or 21 pixels; the family makes them 22).
 inline void SetCheckBoxHeights(const ui::TWinControl& group, int height) {

@@ -68,8 +68,7 @@ TFormBelvarn::TFormBelvarn(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The configuration group: the groups in two columns, then the header.
     CreateConfigGroup({432, 9, 353, 496}, 16, 56, 326);
-    Label3 = LabelProjectName;
-    Label3->SetName("Label3");
+    Label3 = Renamed(LabelProjectName, "Label3");
     Label3->SetTop(32);
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 112, 160);
     CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 10", 16, 145, 160);
@@ -93,17 +92,14 @@ TFormBelvarn::TFormBelvarn(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     // The header: its title, the card combo, the prefix (its label on the
     // edit's text line) and the card's picture on the right.
     const TConnectorControls gpio = AddConnectorControls("Gpio", "GPIO Header", 16, 376, 240);
-    Label1 = gpio.Title;
-    Label1->SetName("Label1");
+    Label1 = Renamed(gpio.Title, "Label1");
     ComboBoxGpio = gpio.Combo;
     ComboBoxGpio->SetTop(400);
-    Label4 = gpio.PrefixLabel;
-    Label4->SetName("Label4");
+    Label4 = Renamed(gpio.PrefixLabel, "Label4");
     Label4->SetTop(437);
     EditPrefixGpio = gpio.Prefix;
     EditPrefixGpio->SetBounds(120, 432, 136, EditPrefixGpio->Height());
-    ImageGpio0 = gpio.Picture;
-    ImageGpio0->SetName("ImageGpio0");
+    ImageGpio0 = Renamed(gpio.Picture, "ImageGpio0");
     ImageGpio0->SetBounds(262, 400, 80, 80);
 
     // The controls on the record. The record keeps the places of a second

@@ -64,21 +64,17 @@ TFormCorvale::TFormCorvale(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     Gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 262, 230);
     Gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 382, 230);
-    Label3 = LabelProjectName;
-    Label1 = Gpio0.Title;
+    Label3 = Renamed(LabelProjectName, "Label3");
+    Label1 = Renamed(Gpio0.Title, "Label1");
     ComboBoxGpio0 = Gpio0.Combo;
-    Label4 = Gpio0.PrefixLabel;
+    Label4 = Renamed(Gpio0.PrefixLabel, "Label4");
     EditPrefixGpio0 = Gpio0.Prefix;
     ImageGpio0 = Gpio0.Picture;
-    Label2 = Gpio1.Title;
+    Label2 = Renamed(Gpio1.Title, "Label2");
     ComboBoxGpio1 = Gpio1.Combo;
-    Label5 = Gpio1.PrefixLabel;
+    Label5 = Renamed(Gpio1.PrefixLabel, "Label5");
     EditPrefixGpio1 = Gpio1.Prefix;
     ImageGpio1 = Gpio1.Picture;
-    for (const auto& [label, name] : {std::pair{Label3, "Label3"}, std::pair{Label1, "Label1"},
-                                      std::pair{Label4, "Label4"}, std::pair{Label2, "Label2"},
-                                      std::pair{Label5, "Label5"}})
-        label->SetName(name);
 
     // The controls on the record.
     BindFlag(CheckBoxOSC, &CORVALE_CONFIG::bOSC, {ShapeOSC});

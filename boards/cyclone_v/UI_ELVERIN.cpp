@@ -56,21 +56,17 @@ TFormElverin::TFormElverin(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     const TConnectorControls gpio0 = AddConnectorControls("Gpio0", "GPIO-0 Header", 16, 246, 225);
     const TConnectorControls gpio1 = AddConnectorControls("Gpio1", "GPIO-1 Header", 16, 382, 225);
-    Label3 = LabelProjectName;
-    Label1 = gpio0.Title;
+    Label3 = Renamed(LabelProjectName, "Label3");
+    Label1 = Renamed(gpio0.Title, "Label1");
     ComboBoxGpio0 = gpio0.Combo;
-    Label4 = gpio0.PrefixLabel;
+    Label4 = Renamed(gpio0.PrefixLabel, "Label4");
     EditPrefixGpio0 = gpio0.Prefix;
     ImageGpio0 = gpio0.Picture;
-    Label2 = gpio1.Title;
+    Label2 = Renamed(gpio1.Title, "Label2");
     ComboBoxGpio1 = gpio1.Combo;
-    Label5 = gpio1.PrefixLabel;
+    Label5 = Renamed(gpio1.PrefixLabel, "Label5");
     EditPrefixGpio1 = gpio1.Prefix;
     ImageGpio1 = gpio1.Picture;
-    for (const auto& [label, name] : {std::pair{Label3, "Label3"}, std::pair{Label1, "Label1"},
-                                      std::pair{Label4, "Label4"}, std::pair{Label2, "Label2"},
-                                      std::pair{Label5, "Label5"}})
-        label->SetName(name);
 
     // The controls on the record.
     BindFlag(CheckBoxOSC, &ELVERIN_CONFIG::bOSC, {ShapeOSC});

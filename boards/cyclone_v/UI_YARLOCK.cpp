@@ -33,8 +33,7 @@ TFormYarlock::TFormYarlock(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The board picture and its frames (rectangles inside the board panel).
     CreatePanel({8, 60, 409, 360}, "Cylone V Yarlock Evaluation Board", "Yarlock_BITMAP", 1, 36);
-    PanelFPGA = Panel1;
-    PanelFPGA->SetName("PanelFPGA");
+    PanelFPGA = Renamed(Panel1, "PanelFPGA");
     LabelBoardName->SetLeftTop(8, 6);
     LabelBoardName->SetFontSize(20);
     ShapeOSC = Frame(AddFrame("ShapeOSC", {273, 284, 17, 16}));
@@ -68,8 +67,7 @@ TFormYarlock::TFormYarlock(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
 
     // The configuration group.
     CreateConfigGroup({432, 8, 353, 412}, 16, 48, 326);
-    Label3 = LabelProjectName;
-    Label3->SetName("Label3");
+    Label3 = Renamed(LabelProjectName, "Label3");
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 88, 160);
     CheckBoxButton = AddCheckBox("CheckBoxButton", "Button x 4, Reset", 16, 116, 160);
     CheckBoxDDR3 = AddCheckBox("CheckBoxDDR3", "DDR3", 16, 144, 160);
@@ -93,10 +91,8 @@ TFormYarlock::TFormYarlock(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     Hsmc.Prefix->SetTop(328);
     Hsmc.Combo->SetTop(366);
     Hsmc.Picture->SetLeftTop(262, 300);
-    LabelKVIR = Hsmc.Title;
-    LabelKVIR->SetName("LabelKVIR");
-    Label6 = Hsmc.PrefixLabel;
-    Label6->SetName("Label6");
+    LabelKVIR = Renamed(Hsmc.Title, "LabelKVIR");
+    Label6 = Renamed(Hsmc.PrefixLabel, "Label6");
     ComboBoxHSMC = Hsmc.Combo;
     EditPrefixHSMC = Hsmc.Prefix;
     ImageHSMC = Hsmc.Picture;

@@ -37,8 +37,7 @@ TFormZephane::TFormZephane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     // The board picture with its frames, the free displays and the
     // dip-switch note (rectangles inside the board panel).
     CreatePanel({8, 56, 409, 425}, "Zephane", "Zephane_BITMAP", 5, 40);
-    PanelFPGA = Panel1;
-    PanelFPGA->SetName("PanelFPGA");
+    PanelFPGA = Renamed(Panel1, "PanelFPGA");
     LabelBoardName->SetLeftTop(5, 4);
     ImageHex = ui::NewControl<ui::TImage>(Panel1, "ImageHex", 50, 360, 135, 60);
     ImageHex->SetTransparent(true);
@@ -94,8 +93,7 @@ TFormZephane::TFormZephane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     // The configuration group: two columns of check boxes, then the GPIO
     // header and the HSMC connector below separator lines.
     CreateConfigGroup({432, 3, 353, 478}, 16, 48, 326);
-    Label3 = LabelProjectName;
-    Label3->SetName("Label3");
+    Label3 = Renamed(LabelProjectName, "Label3");
     Label3->SetTop(24);
     CheckBoxOSC = AddCheckBox("CheckBoxOSC", "CLOCK", 16, 91, 160);
     CheckBoxLED = AddCheckBox("CheckBoxLED", "LED x 18", 16, 117, 160);
