@@ -15,6 +15,8 @@ scripts/boards/ (any name.py) defining BOARD, a dict with
   "origin":   (left, top) where the form places the picture in its panel,
   "title":    the name printed on the board (optional),
   "title_at": (left, top, width, height) of that name plate, panel coordinates (optional),
+  "frame_pen": the width of the pen of the form's highlight frames (3 unless
+              given); the texts of a framed part keep clear of it,
   "parts":    a list of (frame, kind, (left, top, width, height), label) or
               with a fifth item, a dict of options (count=, vertical=True, ...),
   "selector": the resource name of the selector's picture when the form's is
@@ -45,6 +47,7 @@ Usage: scripts/make_pictures.py            (from anywhere)
 """
 
 import glob
+import math
 import importlib.util
 import os
 import zlib
@@ -161,7 +164,7 @@ def chip(p, x, y, w, h, pins=4, label=None):
     p.rect(x, y, w, h, fill="#1e1e1e", pen="#000000")
     p.ellipse(x + 2, y + 2, 3, 3, fill="#555555")
     if label:
-        p.text(x, y, w, h, label, size=6, color="#bdbdbd")
+        p.text(x, y, w, h, label, size=READABLE, color="#bdbdbd")
 
 
 def lens(p, cx, cy, r):
@@ -543,10 +546,120 @@ def _grid(p, x, y, w, h, cols, rows, colour, dot=3):
             p.rect(px, py, dot, dot, fill=colour)
 
 
+# Advance widths of the picture font (DejaVu Sans, the font the program
+# installs and draws picture texts in), in thousandths of the font size, for
+# the characters " " to "~".
+_ADVANCE = {
+    False: [int(v) for v in """318 401 460 838 636 950 780 275 390 390 500 838 318 361 318 337 636 636 636 636 636
+        636 636 636 636 636 337 337 838 838 838 531 1000 684 686 698 770 632 575 775 752 295 295 656 557 863 748 787
+        603 787 695 635 611 732 684 989 685 611 685 390 337 390 838 500 500 613 635 550 635 615 352 635 634 278 278
+        579 278 974 634 612 635 635 411 521 392 634 592 818 592 592 525 636 337 636 838""".split()],
+    True: [int(v) for v in """348 456 521 838 696 1002 872 306 457 457 523 838 380 415 380 365 696 696 696 696 696
+        696 696 696 696 696 400 400 838 838 838 580 1000 774 762 734 830 683 683 821 837 372 372 775 637 995 837 850
+        733 850 770 720 682 812 774 1103 771 724 725 457 365 457 838 500 500 675 716 593 716 678 435 716 712 343 343
+        665 343 1042 712 687 716 716 493 595 478 712 652 924 645 652 582 712 365 712 838""".split()],
+}
+
+# The smallest text a user reads on a picture, in pixels.
+READABLE = 7
+
+# Texts of a part under a highlight frame keep clear of the frame's pen,
+# drawn inside the frame's rectangle: the part's drawing stands a pixel
+# inside the frame, its texts as far again inside it as the pen is wide
+# (a board's "frame_pen", 3 unless it says otherwise).
+FRAME_PEN = 3
+_label_inset = 0
+# The largest size a label may take (None: as large as fits), and the sizes
+# the labels drawn took, when asked for (see described_board).
+_label_cap = None
+_label_sizes = None
+# Labels left out of the picture being drawn (too small a box to read them).
+DROPPED = []
+
+
+def text_width(text, size, bold=False):
+    """The width of a text in the picture font at that pixel size (the sum
+    of its glyphs' advances, as the painter measures it to fit a box)."""
+    table = _ADVANCE[bool(bold)]
+    return math.ceil(sum(table[ord(c) - 32] if 32 <= ord(c) < 127 else 1000 for c in text) * size / 1000)
+
+
+def ink_height(text, size):
+    """The height the ink of a text takes: capitals and digits, with the
+    descent of g, j, p, q, y and the ascent of lower-case letters."""
+    descends = any(c in "gjpqy,;" for c in text)
+    return round(size * (0.76 + (0.24 if descends else 0))) + 1
+
+
+def fit_size(text, w, h, bold=False, largest=11):
+    """The largest readable size at which the text fits the box, or None."""
+    for size in range(largest, READABLE - 1, -1):
+        if text_width(text, size, bold) <= w and ink_height(text, size) <= h:
+            return size
+    return None
+
+
 def _label(p, x, y, w, h, label, colour="#e0e0e0", bold=False):
-    if label and w >= 12 and h >= 8:
-        size = max(6, min(11, h - 2, int(w / max(len(label), 1) * 1.6)))
+    """A part's label, as large as fits its box (at most 11 pixels), on one
+    line or, where a word break lets it fit, on two (a tall narrow box: letter
+    under letter); left out where it cannot be read (under 7 pixels). A label
+    "LONG|SHORT" offers shorter forms, drawn where the longer does not fit.
+    Under a frame the box keeps clear of the frame's pen."""
+    if not label:
+        return
+    if "|" in label:
+        # Alternatives, longest first: the first that can be read is drawn.
+        options = label.split("|")
+        for option in options[:-1]:
+            if fit_size(option, w - 2 * _label_inset, h - 2 * _label_inset, bold) is not None:
+                label = option
+                break
+        else:
+            label = options[-1]
+    x, y, w, h = x + _label_inset, y + _label_inset, w - 2 * _label_inset, h - 2 * _label_inset
+    if w < READABLE or h < READABLE:
+        # A sliver of a part (a slot seen edge on) carries no text.
+        return
+    size = fit_size(label, w, h, bold)
+    if size is not None:
+        if _label_cap is not None:
+            size = min(size, _label_cap)
+        if _label_sizes is not None:
+            _label_sizes.append(size)
         p.text(x, y, w, h, label, size=size, color=colour, bold=bold)
+        return
+    words = label.split(" ")
+    if len(words) < 2:
+        # A tall narrow part (a memory slot on its side) reads its label
+        # letter under letter.
+        letters = [c for c in label if c != " "]
+        room = h // max(len(letters), 1)
+        sizes = [fit_size(c, w, room, bold) for c in letters]
+        if h >= 2 * w and None not in sizes:
+            size = min(sizes)
+            if _label_cap is not None:
+                size = min(size, _label_cap)
+            # Letters a line apart, the column centred in the box.
+            step = min(room, round(size * 1.2))
+            top = y + (h - step * len(letters)) // 2
+            for i, c in enumerate(letters):
+                p.text(x, top + i * step, w, step, c, size=size, color=colour, bold=bold)
+            return
+        DROPPED.append(label)
+        return
+    best = None
+    for cut in range(1, len(words)):
+        lines = (" ".join(words[:cut]), " ".join(words[cut:]))
+        sizes = [fit_size(line, w, h // 2, bold) for line in lines]
+        if None not in sizes and (best is None or min(sizes) > best[0]):
+            best = (min(sizes), lines)
+    if best is None:
+        DROPPED.append(label)
+        return
+    size, lines = best
+    top = y + (h - 2 * (h // 2)) // 2
+    for i, line in enumerate(lines):
+        p.text(x, top + i * (h // 2), w, h // 2, line, size=size, color=colour, bold=bold)
 
 
 def _count(opts, default, across):
@@ -562,7 +675,8 @@ def part_fpga(p, x, y, w, h, label, opts):
 
 def part_chip(p, x, y, w, h, label, opts):
     p.rect(x, y, w, h, fill="#1e1e1e", pen="#000000", radius=1)
-    if w >= 8 and h >= 8:
+    # The pin-1 mark, where it does not run into the chip's marking.
+    if w >= 8 and h >= 8 and (not label or h >= 26):
         p.ellipse(x + 2, y + 2, 3, 3, fill="#555555")
     _label(p, x, y, w, h, label, "#bdbdbd")
 
@@ -625,13 +739,17 @@ def part_seg7(p, x, y, w, h, label, opts):
     vertical = opts.get("vertical", h > w * 2)
     n = _count(opts, 4, (h if vertical else w) // 8)
     p.rect(x, y, w, h, fill="#111111", pen="#000000")
+    # The digits keep clear of a frame's pen, as labels do.
+    inner = max(_label_inset, 1)
+    ix, iy, iw, ih = x + inner, y + inner, w - 2 * inner, h - 2 * inner
     for i in range(n):
         if vertical:
-            cy = y + h * i // n
-            _label(p, x, cy, w, h // n, "8", "#d32f2f", True)
+            cx, cy, cw, ch = ix, iy + ih * i // n, iw, ih // n
         else:
-            cx = x + w * i // n
-            p.text(cx, y, max(w // n, 1), h, "8", size=max(6, min(h - 2, 40)), color="#d32f2f", bold=True)
+            cx, cy, cw, ch = ix + iw * i // n, iy, iw // n, ih
+        size = fit_size("8", cw, ch, True, largest=40)
+        if size is not None:
+            p.text(cx, cy, cw, ch, "8", size=size, color="#d32f2f", bold=True)
 
 
 def part_lcd(p, x, y, w, h, label, opts):
@@ -861,22 +979,58 @@ def described_board(desc, canvas_width=None):
         p.add(f"# {name}: drawn from scripts/boards/ by scripts/make_pictures.py; the board selector")
         p.add(f"# shows it (the board's form shows {desc['resource']}).")
     p.rect(dx + 1, 1, w - 2, h - 2, fill=fill, pen=outline, width=2, radius=10)
+    # The mounting holes in the corners, where no part (nor the name plate)
+    # stands: nothing is drawn over a hole.
+    def covers(part, hx, hy):
+        px, py, pw, ph = part[2]
+        x, y = px - ox, py - oy
+        return x <= dx + hx + 10 and dx + hx - 1 <= x + pw and y <= hy + 10 and hy - 1 <= y + ph
+
+    standing = list(desc["parts"])
+    if desc.get("title"):
+        standing.append((None, "title", desc.get("title_at", (ox + dx + w // 2 - 60, oy + h - 24, 120, 18))))
     for hx, hy in ((6, 6), (w - 16, 6), (6, h - 16), (w - 16, h - 16)):
-        p.ellipse(dx + hx, hy, 10, 10, fill="#d9d9d9", pen="#8f8f8f")
+        if not any(covers(part, hx, hy) for part in standing):
+            p.ellipse(dx + hx, hy, 10, 10, fill="#d9d9d9", pen="#8f8f8f")
     if desc.get("title"):
         tx, ty, tw, th = desc.get("title_at", (ox + dx + w // 2 - 60, oy + h - 24, 120, 18))
         p.rect(tx - ox, ty - oy, tw, th, fill="#f5f5f5", pen="#bdbdbd", radius=3)
         p.text(tx - ox, ty - oy, tw, th, desc["title"], size=max(7, min(14, th - 4)), color="#1a1a1a", bold=True)
+    global _label_inset, _label_cap, _label_sizes
+
+    def inset_of(frame, pw, ph):
+        # A frame drawn with a pen of width 3 hides the part's border: the
+        # part keeps a pixel inside the frame's rectangle on each side.
+        return 1 if frame and pw > 4 and ph > 4 else 0
+
+    # Parts of one kind and size (the four QSFP+ cages, the QDR chips) label
+    # alike: at the size the longest of their labels can take.
+    shared = {}
+    for part in desc["parts"]:
+        frame, kind, (px, py, pw, ph), label = part[:4]
+        inset = inset_of(frame, pw, ph)
+        _label_inset = desc.get("frame_pen", FRAME_PEN) if frame else 0
+        _label_sizes = []
+        PART_KINDS[kind](Pic(w, h), 0, 0, pw - 2 * inset, ph - 2 * inset, label, part[4] if len(part) > 4 else {})
+        if _label_sizes:
+            key = (kind, pw, ph, bool(frame))
+            shared[key] = min(shared.get(key, 99), min(_label_sizes))
+    _label_sizes = None
     for part in desc["parts"]:
         frame, kind, (px, py, pw, ph), label = part[:4]
         opts = part[4] if len(part) > 4 else {}
         x, y = px - ox, py - oy
         if x < dx or y < 0 or x + pw > dx + w or y + ph > h:
             raise SystemExit(f"{desc['resource']}: part {frame or kind} at {(px, py, pw, ph)} leaves the picture")
-        # A frame drawn with a pen of width 3 hides the part's border: the
-        # part keeps a pixel inside the frame's rectangle on each side.
-        inset = 1 if frame and pw > 4 and ph > 4 else 0
+        inset = inset_of(frame, pw, ph)
+        _label_inset = desc.get("frame_pen", FRAME_PEN) if frame else 0
+        _label_cap = shared.get((kind, pw, ph, bool(frame)))
+        DROPPED.clear()
         PART_KINDS[kind](p, x + inset, y + inset, pw - 2 * inset, ph - 2 * inset, label, opts)
+        _label_inset = 0
+        _label_cap = None
+        if DROPPED and canvas_width is None:
+            print(f"{name}: {frame or kind} at {(px, py, pw, ph)}: no room to read {DROPPED}")
         p.add(f"part {kind} {x} {y} {pw} {ph}")
     return name, p
 

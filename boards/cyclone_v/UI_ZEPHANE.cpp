@@ -41,10 +41,10 @@ TFormZephane::TFormZephane(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     LabelBoardName->SetLeftTop(5, 4);
     ImageHex = ui::NewControl<ui::TImage>(Panel1, "ImageHex", 50, 360, 135, 60);
     ImageHex->SetTransparent(true);
-    // The red note on the S1/S2 dip switch and its pointer towards the
-    // displays, which ends at the picture's lower edge.
+    // The red note on the S1/S2 dip switch and its pointer, which ends on
+    // that switch (drawn under the note).
     Shape1 = AddFrame("Shape1", {68, 202, 100, 47});
-    Shape2 = AddFrame("Shape2", {142, 248, 3, 109});
+    Shape2 = AddFrame("Shape2", {142, 248, 3, 20});
     for (ui::TShape* mark : {Shape1, Shape2}) {
         mark->SetPenColor(ui::clRed);
         mark->SetPenWidth(2);

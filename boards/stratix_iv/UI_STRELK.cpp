@@ -33,15 +33,17 @@ const char* const kPortTitles[STRELK_HSMC_NUM] = {"HSMC-A (Transceiver x 8)", "H
                                                   "HSMC-D", "HSMC-E (Transceiver x 8)", "HSMC-F"};
 
 // The voltage picture: where each port's jumper stands at its lowest setting
-// and where its two LEDs are (the jumper moves 8 pixels a setting).
+// and where its two LEDs are (the jumper moves 8 pixels a setting). The
+// picture keeps a margin inside its 120 x 111: the lower headers end above
+// its bottom edge with the jumper at 3.3 V.
 struct TPortDrawing {
     int JumperX, JumperY;
     int FirstLedX, SecondLedX;
 };
 const TPortDrawing kPortDrawing[STRELK_HSMC_NUM] = {
-    {91, 72, 87, 79}, {63, 72, 71, 63}, {35, 72, 56, 48}, {91, 30, 41, 33}, {63, 30, 26, 18}, {35, 30, 10, 2},
+    {91, 68, 87, 79}, {63, 68, 71, 63}, {35, 68, 56, 48}, {91, 25, 41, 33}, {63, 25, 26, 18}, {35, 25, 10, 2},
 };
-constexpr int kLedY = 6;
+constexpr int kLedY = 3;
 constexpr int kJumperStep = 8;
 enum { STATE_1V5, STATE_1V8, STATE_2V5, STATE_3V0, STATE_3V3 };
 

@@ -14,13 +14,14 @@ BOARD = {
         ("ShapeVideoIn", "audio", (124, 49, 29, 41), "", {"count": 1}),
         ("ShapeVGA", "vga", (161, 41, 68, 49), ""),
         ("ShapePS2", "ps2", (27, 105, 35, 32), ""),
-        ("ShapeOSC", "osc", (240, 124, 20, 20), ""),
-        (None, "osc", (243, 127, 14, 14), "50"),
+        ("ShapeOSC", "osc", (240, 124, 20, 20), "50"),
         ("ShapeHPS", "chip", (219, 153, 30, 30), "HPS"),
         ("ShapeGpio0", "header", (330, 136, 24, 124), "", {"count": 20}),
         ("ShapeGpio1", "header", (374, 136, 24, 124), "", {"count": 20}),
         ("ShapeADC", "header", (34, 222, 22, 48), "", {"count": 5}),
-        ("ShapeEPCQ", "chip", (156, 227, 22, 29), "EPCQ"),
+        # Where the form's EPCQ frame stands: no setting shows it, so the
+        # label takes the whole chip.
+        (None, "chip", (156, 227, 22, 29), "EPCQ"),
         ("ShapeSDRAM", "chip", (182, 232, 56, 30), "SDRAM"),
         ("ShapeSeg7", "seg7", (62, 258, 111, 31), "", {"count": 6}),
         ("ShapeLED", "led", (58, 290, 156, 12), "", {"count": 10}),

@@ -3,18 +3,12 @@
 # coordinates (the picture stands at (64, 40) of the panel).
 
 
-def framed(frame, kind, box, label):
-    """A part under a highlight frame, with its label on a smaller part inside
-    the frame's 4-pixel pen, so that the frame never covers the text."""
-    x, y, w, h = box
-    return [(frame, kind, box, ""), (None, kind, (x + 4, y + 4, w - 8, h - 8), label)]
-
-
 BOARD = {
     "resource": "Drumak_FORM_BITMAP",
     "selector": "Drumak_400_BITMAP",
     "size": (293, 300),
     "family": "c4",
+    "frame_pen": 4,
     "origin": (64, 40),
     "title": "Drumak",
     "title_at": (72, 150, 66, 18),
@@ -23,13 +17,13 @@ BOARD = {
         ("ShapeVGA", "vga", (192, 40, 64, 41), ""),
         ("ShapeRS232", "serial", (262, 40, 64, 41), ""),
         ("ShapePS2", "ps2", (328, 78, 25, 25), ""),
-        *framed("ShapeOSC", "osc", (142, 142, 51, 20), "50M"),
+        ("ShapeOSC", "osc", (142, 142, 51, 20), "50M"),
         ("ShapeGpio0", "header", (290, 108, 26, 110), "", {"count": 20}),
         ("ShapeGpio1", "header", (326, 108, 26, 110), "", {"count": 20}),
-        *framed("ShapeSDRAM", "chip", (156, 200, 44, 28), "SDRAM"),
+        ("ShapeSDRAM", "chip", (156, 200, 44, 28), "SDRAM"),
         ("ShapeSDCARD", "sd", (304, 218, 49, 52), ""),
-        *framed("ShapeSRAM", "chip", (164, 234, 37, 29), "SRAM"),
-        *framed("ShapeFlash", "chip", (222, 234, 42, 28), "FLASH"),
+        ("ShapeSRAM", "chip", (164, 234, 37, 29), "SRAM"),
+        ("ShapeFlash", "chip", (222, 234, 42, 28), "FLASH"),
         ("ShapeSeg7", "seg7", (88, 262, 59, 25), "", {"count": 4}),
         ("ShapeLED", "led", (88, 290, 241, 17), "", {"count": 18}),
         ("ShapeSwitch", "switch", (86, 310, 139, 23), "", {"count": 10}),

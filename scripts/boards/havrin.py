@@ -4,25 +4,19 @@
 # of the panel).
 
 
-def framed(frame, kind, box, label):
-    """A part under a highlight frame, with its label on a smaller part inside
-    the frame's 4-pixel pen, so that the frame never covers the text."""
-    x, y, w, h = box
-    return [(frame, kind, box, ""), (None, kind, (x + 4, y + 4, w - 8, h - 8), label)]
-
-
 BOARD = {
     "resource": "Havrin_FORM_BITMAP",
     "selector": "Havrin_400_BITMAP",
     "size": (391, 300),
     "family": "c4",
+    "frame_pen": 4,
     "origin": (16, 48),
     "title": "Havrin",
     "title_at": (60, 150, 100, 20),
     "parts": [
         ("ShapeUSB", "usb", (80, 56, 65, 33), ""),
         ("ShapeAudio", "audio", (144, 48, 60, 41), "", {"count": 3}),
-        *framed("ShapeTvDecode", "chip", (208, 48, 25, 41), "TV"),
+        ("ShapeTvDecode", "chip", (208, 48, 25, 41), "TV"),
         ("ShapeVGA", "vga", (238, 48, 49, 41), ""),
         ("ShapeEthernet", "rj45", (294, 48, 30, 50), ""),
         ("ShapeRS232", "serial", (330, 48, 55, 41), ""),
@@ -31,12 +25,14 @@ BOARD = {
         ("ShapeGpio1", "header", (374, 116, 26, 101), "", {"count": 20}),
         ("ShapeLCD", "lcd", (40, 188, 153, 69), "LCD"),
         ("ShapeOSC", "osc", (222, 192, 22, 17), ""),
-        *framed("ShapeSDRAM", "chip", (204, 212, 45, 29), "SDRAM"),
+        ("ShapeSDRAM", "chip", (204, 212, 45, 29), "SDRAM"),
         ("ShapeSDCARD", "sd", (354, 224, 49, 49), ""),
-        *framed("ShapeSRAM", "chip", (212, 244, 37, 29), "SRAM"),
-        *framed("ShapeFlash", "chip", (276, 244, 37, 30), "Flash"),
-        ("ShapeSeg7", "seg7", (38, 264, 155, 30), "", {"count": 8}),
+        ("ShapeSRAM", "chip", (212, 244, 37, 29), "SRAM"),
+        ("ShapeFlash", "chip", (276, 244, 37, 30), "Flash"),
+        # Eight digits in two blocks of four, the green LED between them.
+        ("ShapeSeg7", "seg7", (49, 264, 65, 30), "", {"count": 4}),
         ("ShapeLEDG8", "led", (115, 274, 12, 12), "", {"count": 1, "colour": "#43a047"}),
+        ("ShapeSeg7", "seg7", (128, 264, 65, 30), "", {"count": 4}),
         ("ShapeLED", "led", (40, 296, 345, 17), "", {"count": 27}),
         ("ShapeSwitch", "switch", (32, 314, 233, 23), "", {"count": 18}),
         ("ShapeButton", "button", (288, 314, 95, 25), "", {"count": 4}),

@@ -4,26 +4,20 @@
 # stands at (16, 56) of the panel).
 
 
-def framed(frame, kind, box, label):
-    """A part under a highlight frame, with its label on a smaller part inside
-    the frame's 4-pixel pen, so that the frame never covers the text."""
-    x, y, w, h = box
-    return [(frame, kind, box, ""), (None, kind, (x + 4, y + 4, w - 8, h - 8), label)]
-
-
 BOARD = {
     "resource": "Jostel_FORM_BITMAP",
     "selector": "Jostel_400_BITMAP",
     "size": (391, 300),
     "family": "c4",
+    "frame_pen": 4,
     "origin": (16, 56),
     "title": "Jostel",
     "title_at": (60, 150, 110, 20),
     "parts": [
         ("ShapeUSB", "usb", (58, 64, 58, 33), ""),
         ("ShapeAudio", "audio", (120, 56, 60, 41), "", {"count": 3}),
-        *framed("ShapeTvDecode1", "chip", (180, 56, 25, 41), "TV1"),
-        *framed("ShapeTvDecode2", "chip", (208, 56, 25, 41), "TV2"),
+        ("ShapeTvDecode1", "chip", (180, 56, 25, 41), "TV1"),
+        ("ShapeTvDecode2", "chip", (208, 56, 25, 41), "TV2"),
         ("ShapeVGA", "vga", (240, 56, 49, 41), ""),
         ("ShapeEthernet", "rj45", (296, 56, 30, 50), ""),
         ("ShapeRS232", "serial", (328, 56, 61, 41), ""),
@@ -32,13 +26,15 @@ BOARD = {
         ("ShapeGpio1", "header", (380, 124, 26, 101), "", {"count": 20}),
         ("ShapeOSC", "osc", (268, 162, 22, 17), ""),
         ("ShapeLCD", "lcd", (32, 192, 161, 70), "LCD"),
-        *framed("ShapeSDRAM1", "chip", (196, 208, 45, 26), "SDRAM"),
-        *framed("ShapeSDRAM2", "chip", (196, 238, 45, 26), "SDRAM"),
+        ("ShapeSDRAM1", "chip", (196, 208, 45, 26), "SDRAM"),
+        ("ShapeSDRAM2", "chip", (196, 238, 45, 26), "SDRAM"),
         ("ShapeSDCARD", "sd", (352, 224, 49, 49), ""),
-        *framed("ShapeSSRAM", "chip", (258, 266, 46, 34), "SSRAM"),
-        *framed("ShapeFlash", "chip", (316, 268, 37, 30), "Flash"),
-        ("ShapeSeg7", "seg7", (30, 272, 163, 30), "", {"count": 8}),
+        ("ShapeSSRAM", "chip", (258, 266, 46, 34), "SSRAM"),
+        ("ShapeFlash", "chip", (316, 268, 37, 30), "Flash"),
+        # Eight digits in two blocks of four, the green LED between them.
+        ("ShapeSeg7", "seg7", (49, 272, 65, 30), "", {"count": 4}),
         ("ShapeLEDG8", "led", (115, 282, 12, 12), "", {"count": 1, "colour": "#43a047"}),
+        ("ShapeSeg7", "seg7", (128, 272, 65, 30), "", {"count": 4}),
         ("ShapeLED", "led", (32, 304, 353, 17), "", {"count": 27}),
         ("ShapeSwitch", "switch", (32, 322, 249, 23), "", {"count": 18}),
         ("ShapeButton", "button", (286, 322, 100, 25), "", {"count": 4}),

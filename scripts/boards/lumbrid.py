@@ -27,7 +27,7 @@ BOARD = {
         ("ShapeSRAM", "chip", (62, 124, 44, 24), "SRAM"),
         ("ShapeFlash", "chip", (62, 154, 44, 24), "FLASH"),
         (None, "fpga", (130, 96, 90, 90), "Cyclone IV"),
-        ("ShapeOSC", "osc", (236, 94, 22, 16), "50M"),
+        ("ShapeOSC", "osc", (236, 94, 22, 16), "50M|50"),
         ("ShapeEEPROM", "chip", (236, 118, 22, 16), "EE"),
         ("ShapeLCD", "lcd", (266, 90, 100, 36), ""),
         (None, "chip", (236, 142, 30, 30), "USB"),

@@ -3,25 +3,19 @@
 # panel coordinates (the picture stands at (64, 40) of the panel).
 
 
-def framed(frame, kind, box, label):
-    """A part under a highlight frame, with its label on a smaller part inside
-    the frame's 4-pixel pen, so that the frame never covers the text."""
-    x, y, w, h = box
-    return [(frame, kind, box, ""), (None, kind, (x + 4, y + 4, w - 8, h - 8), label)]
-
-
 BOARD = {
     "resource": "Pashtel_FORM_BITMAP",
     "selector": "Pashtel_400_BITMAP",
     "size": (300, 236),
     "family": "c4",
+    "frame_pen": 4,
     "origin": (64, 40),
     "title": "Pashtel",
     "title_at": (72, 240, 90, 20),
     "parts": [
-        *framed("ShapeFlash", "chip", (120, 128, 33, 33), "Flash"),
-        *framed("ShapeSSRAM", "chip", (172, 128, 53, 33), "SSRAM"),
-        *framed("ShapeDDR", "chip", (172, 184, 30, 57), "DDR"),
+        ("ShapeFlash", "chip", (120, 128, 33, 33), "Flash"),
+        ("ShapeSSRAM", "chip", (172, 128, 53, 33), "SSRAM"),
+        ("ShapeDDR", "chip", (172, 184, 30, 57), "DDR"),
         ("ShapeOSC", "osc", (246, 208, 21, 17), ""),
         ("ShapeLED", "led", (254, 234, 50, 16), "", {"count": 4}),
         ("ShapeButton", "button", (232, 252, 92, 21), "", {"count": 5}),

@@ -3,18 +3,12 @@
 # panel coordinates (the picture stands at (64, 40) of the panel).
 
 
-def framed(frame, kind, box, label):
-    """A part under a highlight frame, with its label on a smaller part inside
-    the frame's 4-pixel pen, so that the frame never covers the text."""
-    x, y, w, h = box
-    return [(frame, kind, box, ""), (None, kind, (x + 4, y + 4, w - 8, h - 8), label)]
-
-
 BOARD = {
     "resource": "Quenlo_FORM_BITMAP",
     "selector": "Quenlo_400_BITMAP",
     "size": (280, 227),
     "family": "c4",
+    "frame_pen": 4,
     "origin": (64, 40),
     "title": "Quenlo",
     "title_at": (72, 104, 70, 20),
@@ -25,8 +19,8 @@ BOARD = {
         ("ShapeRS232", "serial", (326, 80, 16, 28), ""),
         ("ShapeOSC", "osc", (222, 110, 17, 17), ""),
         ("ShapeLCD", "lcd", (72, 132, 129, 53), "LCD"),
-        *framed("ShapeSDRAM", "chip", (164, 188, 51, 34), "SDRAM"),
-        *framed("ShapeFlash", "chip", (220, 188, 46, 30), "FLASH"),
+        ("ShapeSDRAM", "chip", (164, 188, 51, 34), "SDRAM"),
+        ("ShapeFlash", "chip", (220, 188, 46, 30), "FLASH"),
         ("ShapeSeg7", "seg7", (86, 208, 73, 33), "", {"count": 4}),
         ("ShapeLED", "led", (158, 224, 115, 17), "", {"count": 10}),
         ("ShapeSwitch", "switch", (86, 242, 123, 23), "", {"count": 10}),

@@ -20,7 +20,7 @@ BOARD = {
         ("ShapeADC", "chip", (250, 110, 30, 24), "ADC"),
         ("ShapeAccelerometer", "chip", (250, 142, 24, 24), "G"),
         ("ShapeEEPROM", "chip", (290, 142, 26, 16), "EE"),
-        ("ShapeOSC", "osc", (250, 176, 22, 16), "50M"),
+        ("ShapeOSC", "osc", (250, 176, 22, 16), "50M|50"),
         ("ShapeLED", "led", (70, 220, 150, 12), "", {"count": 8, "colour": "#43a047"}),
         ("ShapeButton", "button", (240, 214, 70, 28), "", {"count": 2}),
         ("ShapeSwitch", "dip", (70, 244, 60, 24), "", {"count": 4}),

@@ -23,12 +23,12 @@ BOARD = {
         ("ShapePCIe_0", "pcie", (60, 70, 56, 12), ""),
         ("ShapePCIe_1", "pcie", (124, 70, 56, 12), ""),
         ("ShapeDDR3", "sodimm", (16, 92, 26, 120), "DDR3"),
-        ("ShapeSSRAM", "chip", (166, 96, 32, 20), "SSRAM"),
+        ("ShapeSSRAM", "chip", (166, 96, 32, 20), "SSRAM|SRAM"),
         ("ShapeFlash", "chip", (166, 124, 32, 26), "FLASH"),
         ("ShapeExtPll_0", "chip", (206, 94, 22, 16), "PLL"),
         ("ShapeExtPll_1", "chip", (206, 116, 22, 16), "PLL"),
         ("ShapeExtPll_2", "chip", (206, 138, 22, 16), "PLL"),
-        ("ShapeOSC", "osc", (56, 212, 22, 16), "50M"),
+        ("ShapeOSC", "osc", (56, 212, 22, 16), "50M|50"),
         ("ShapeTemp", "chip", (84, 212, 18, 16), ""),
         ("ShapeFan", "fan", (196, 206, 28, 28), ""),
         ("ShapeLED", "led", (56, 240, 30, 12), "", {"count": 4}),
@@ -48,15 +48,22 @@ BOARD = {
 
 # The voltage picture of the form: the base (jumper headers of the six ports
 # and their two voltage LEDs, all dark), one jumper and one lit LED, which
-# the form draws over the base at the places the cards ask for.
+# the form draws over the base at the places the cards ask for. Everything
+# keeps a margin inside the picture: a jumper at its highest setting (3.3 V)
+# still lies wholly on its header.
 PCB = "#1f5d36"
 SILK = "#e6f2ea"
 GOLD = "#d8b43c"
-# Jumper header (left, top) at its lowest setting, per port A..F.
-HEADERS = {"A": (91, 72), "B": (63, 72), "C": (35, 72), "D": (91, 30), "E": (63, 30), "F": (35, 30)}
-# The two LEDs of each port, first and second (left edge), all at y = 6.
+# Jumper header (left, top) at its lowest setting, per port A..F; the form's
+# jumper positions (UI_STRELK.cpp) are the same.
+HEADERS = {"A": (91, 68), "B": (63, 68), "C": (35, 68), "D": (91, 25), "E": (63, 25), "F": (35, 25)}
+# The two LEDs of each port, first and second (left edge), all at y = LED_Y.
 LEDS = {"A": (87, 79), "B": (71, 63), "C": (56, 48), "D": (41, 33), "E": (26, 18), "F": (10, 2)}
+LED_Y = 3
 VOLTS = ["1.5V", "1.8V", "2.5V", "3.0V", "3.3V"]
+# A header: five pairs of pins 8 pixels apart, tall enough for the jumper
+# (9 pixels) at the fifth.
+HEADER_H = 41
 
 
 def extra_pictures(Pic):
@@ -65,16 +72,15 @@ def extra_pictures(Pic):
     base.rect(0, 0, 120, 111, fill=PCB)
     for port, (first, second) in LEDS.items():
         for x in (first, second):
-            base.rect(x, 6, 6, 13, fill="#3a3a3a", pen="#101010")
-        base.text(min(first, second), 20, 14, 8, port, size=7, color=SILK)
-    # A setting's name beside its pair of pins; the lower headers end at the
-    # picture's bottom edge.
-    for row_top in (30, 72):
+            base.rect(x, LED_Y, 6, 13, fill="#3a3a3a", pen="#101010")
+        base.text(min(first, second), LED_Y + 13, 14, 8, port, size=7, color=SILK)
+    # A setting's name beside its pair of pins.
+    for row_top in {y for _, y in HEADERS.values()}:
         for k, volts in enumerate(VOLTS):
-            base.text(1, row_top + 8 * k, 23, 7, volts, size=6, color=SILK, align="left")
+            base.text(2, row_top + 1 + 8 * k, 23, 8, volts, size=7, color=SILK, align="left")
     for port, (x, y) in HEADERS.items():
-        base.text(x - 9, y + 14, 8, 10, port, size=7, color=SILK, bold=True)
-        base.rect(x, y, 18, 39, fill="#161616", pen="#000000")
+        base.text(x - 9, y + 15, 8, 10, port, size=7, color=SILK, bold=True)
+        base.rect(x, y, 18, HEADER_H, fill="#161616", pen="#000000")
         for k in range(5):
             for px in (x + 3, x + 12):
                 base.rect(px, y + 3 + 8 * k, 3, 3, fill=GOLD)

@@ -4,25 +4,20 @@
 # the selector shows the same picture.
 
 
-def framed(frame, kind, box, label):
-    """A part under a highlight frame, with its label on a smaller part inside
-    the frame's 4-pixel pen, so that the frame never covers the text."""
-    x, y, w, h = box
-    return [(frame, kind, box, ""), (None, kind, (x + 4, y + 4, w - 8, h - 8), label)]
-
-
 BOARD = {
     "resource": "Tavrel_400_BITMAP",
     "size": (400, 219),
     "family": "c4",
+    "frame_pen": 4,
     "origin": (8, 40),
     "title": "Tavrel",
     "title_at": (336, 236, 66, 18),
     "parts": [
-        # The LEDs and the oscillator stand over the socket's middle: its
-        # name goes on a chip of the module, right of them.
-        ("ShapeDDR2", "sodimm", (144, 48, 153, 57), " "),
-        (None, "chip", (240, 60, 48, 22), "DDR2"),
+        # The socket lies along the lower edge of its frame, right of the
+        # KVIR 2 connector and under the oscillator; the LEDs and the
+        # oscillator stand beside the module's memory chips, above it.
+        ("ShapeDDR2", "sodimm", (186, 96, 111, 9), ""),
+        (None, "chip", (236, 52, 54, 38), "DDR2"),
         ("ShapePio", "header", (32, 48, 41, 17), "", {"count": 5}),
         ("ShapeButton", "button", (72, 48, 33, 17), "", {"count": 2}),
         ("ShapeLED", "led", (176, 48, 33, 25), "", {"count": 4}),
@@ -32,7 +27,7 @@ BOARD = {
         ("ShapeKVIR3", "kvir", (72, 88, 25, 129), ""),
         ("ShapeKVIR2", "kvir", (158, 88, 25, 129), ""),
         ("ShapeKVIR1", "kvir", (304, 88, 25, 129), ""),
-        *framed("ShapeBridge", "chip", (208, 192, 49, 41), "PCI"),
+        ("ShapeBridge", "chip", (208, 192, 49, 41), "PCI"),
         (None, "fpga", (200, 112, 80, 70), "Cyclone III"),
         (None, "power", (340, 50, 40, 30), ""),
         (None, "pcie", (40, 238, 150, 16), ""),

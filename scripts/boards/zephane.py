@@ -1,12 +1,13 @@
 # Zephane: a Cyclone V GX starter board with one 2x20 GPIO header (left edge),
 # one HSMC connector (right edge) and four 7-segment displays, two of which
 # share FPGA pins with the GPIO header (the S1/S2 dip switch chooses). The
-# red marks point from the dip-switch note to the displays. Rectangles in
+# red note names that dip switch and its pointer ends on it. Rectangles in
 # the form's panel coordinates (the picture stands at (5, 40) of the panel).
 BOARD = {
     "resource": "Zephane_BITMAP",
     "size": (400, 317),
     "family": "c5",
+    "frame_pen": 2,
     "origin": (5, 40),
     "title": "Zephane",
     "title_at": (250, 212, 110, 20),
@@ -23,7 +24,10 @@ BOARD = {
         ("ShapeGpio", "header", (9, 133, 23, 155), "", {"vertical": True, "count": 20}),
         ("ShapeHSMC", "hsmc", (372, 129, 23, 166), "", {"vertical": True}),
         ("Shape1", "block", (68, 202, 100, 47), "", {"colour": "#fff8e1"}),
-        ("Shape2", "mark", (142, 248, 3, 109), "", {"colour": "#d32f2f"}),
+        # The S1/S2 dip switch the note names, under the note; the red
+        # pointer runs from the note down onto it.
+        (None, "dip", (130, 266, 27, 20), "", {"count": 2}),
+        ("Shape2", "mark", (142, 248, 3, 20), "", {"colour": "#d32f2f"}),
         # The four displays under ShapeSeg7: HEX3 and HEX2 (left), HEX1 and
         # HEX0 (right, free whatever the GPIO header carries).
         (None, "seg7", (42, 260, 38, 35), "", {"count": 2}),

@@ -1,6 +1,6 @@
 // Every board form's highlight frames lie on its board picture, each over a
-// drawn part of the kind the frame names: the frames show the user where the
-// ticked parts are.
+// drawn part of the kind the frame names and not on a larger part of another
+// kind: the frames show the user where the ticked parts are.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -151,16 +151,23 @@ void CheckFrame(const ui::TShape& shape, std::set<std::string>& checked) {
     const Box frame{shape.Left() - image->Left(), shape.Top() - image->Top(),
                     shape.Left() - image->Left() + shape.Width(), shape.Top() - image->Top() + shape.Height()};
     // A part of the frame's kind under it: the two cover each other for at
-    // least half of the smaller one.
+    // least half of the smaller one. And the frame stands on nothing else:
+    // no larger part of another kind lies under most of it.
     std::string seen;
+    bool found = false;
     for (const ui::TPicturePart& part : image->Picture().Parts()) {
         const Box b{part.X, part.Y, part.X + part.W, part.Y + part.H};
         const int common = Area(Common(b, frame));
         if (common == 0) continue;
-        if (2 * common >= std::min(Area(b), Area(frame)) && kinds->second.count(part.Kind)) return;
+        const bool ofItsKind = kinds->second.count(part.Kind) != 0;
+        if (2 * common >= std::min(Area(b), Area(frame)) && ofItsKind) found = true;
+        if (!ofItsKind && Area(b) > Area(frame) && 2 * common > Area(frame))
+            ADD_FAILURE() << "the frame stands mostly on a larger " << part.Kind << " at " << part.X << "," << part.Y
+                          << " " << part.W << "x" << part.H;
         seen += " " + part.Kind;
     }
-    ADD_FAILURE() << "no part of the frame's kind under the frame; parts there:" << (seen.empty() ? " none" : seen);
+    if (!found)
+        ADD_FAILURE() << "no part of the frame's kind under the frame; parts there:" << (seen.empty() ? " none" : seen);
 }
 
 void CheckFrames(ui::TForm& form, std::set<std::string>& checked) {

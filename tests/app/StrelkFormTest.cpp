@@ -75,14 +75,14 @@ std::vector<Drawn> Drawing(const TFormStrelk& form) {
 
 // The expected drawing: per port A..F its state (0 1.5 V .. 4 3.3 V).
 std::vector<Drawn> ExpectedDrawing(const std::vector<int>& states) {
-    const int jumper[6][2] = {{91, 72}, {63, 72}, {35, 72}, {91, 30}, {63, 30}, {35, 30}};
+    const int jumper[6][2] = {{91, 68}, {63, 68}, {35, 68}, {91, 25}, {63, 25}, {35, 25}};
     const int leds[6][2] = {{87, 79}, {71, 63}, {56, 48}, {41, 33}, {26, 18}, {10, 2}};
     std::vector<Drawn> out;
     for (int p = 0; p < 6; ++p) {
         const int s = states[size_t(p)];
         out.push_back({"Strelk_VOL_JUMPER", jumper[p][0], jumper[p][1] + 8 * s});
-        if (s == 1 || s == 3) out.push_back({"Strelk_VOL_LED_ON", leds[p][0], 6});
-        if (s == 3 || s == 2) out.push_back({"Strelk_VOL_LED_ON", leds[p][1], 6});
+        if (s == 1 || s == 3) out.push_back({"Strelk_VOL_LED_ON", leds[p][0], 3});
+        if (s == 3 || s == 2) out.push_back({"Strelk_VOL_LED_ON", leds[p][1], 3});
     }
     return out;
 }
@@ -455,10 +455,10 @@ TEST_F(StrelkFormTest, VoltagePictureFollowsTheCards) {
     script().ChooseFile(dir / "vol.cfg");
     form.ButtonLoad->UserClick();
     EXPECT_EQ(Drawing(form), ExpectedDrawing({2, 2, 3, 2, 3, 2}));
-    // E's jumper at (63, 54), both of its LEDs lit.
+    // E's jumper at (63, 49), both of its LEDs lit.
     const std::vector<Drawn> drawn = Drawing(form);
-    for (const Drawn& d : {Drawn{"Strelk_VOL_JUMPER", 63, 54}, Drawn{"Strelk_VOL_LED_ON", 26, 6},
-                           Drawn{"Strelk_VOL_LED_ON", 18, 6}})
+    for (const Drawn& d : {Drawn{"Strelk_VOL_JUMPER", 63, 49}, Drawn{"Strelk_VOL_LED_ON", 26, 3},
+                           Drawn{"Strelk_VOL_LED_ON", 18, 3}})
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), d), drawn.end()) << d.X;
 
     // The two lines that tie it to the board picture.

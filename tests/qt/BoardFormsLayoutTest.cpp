@@ -52,7 +52,7 @@ std::vector<ui::TEdit*> Edits(const ui::TWinControl* parent) {
 class BoardFormsLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);  // a real X screen when asked for
         ui::qt::InstallQtFrontEnd();
         ui::Application().ResetForTesting();
         platform::SetProgramPathForTesting(m_Dir / "quillon");

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/Messages.h"
@@ -116,6 +117,34 @@ TEST_F(QtFrontEndTest, RendersAFormToAPictureOfItsClientArea) {
     EXPECT_EQ(picture.pixelColor(4, 60), QColor(235, 233, 237));
     QPoint frame(panel->Left() + shape->Left() + 1, panel->Top() + shape->Top() + 10);
     EXPECT_EQ(picture.pixelColor(frame), QColor(255, 255, 0));
+}
+
+// A paint box's lines, the first along its top row, show whole at 96 and at
+// 120 dpi (the window scaled by 1.25, the box then starting half-way into a
+// device pixel).
+TEST_F(QtFrontEndTest, APaintBoxShowsEveryLineAtEveryScale) {
+    BuildSample();
+    form->Show();
+    auto* box = dynamic_cast<TControl*>(form->FindComponent("PaintBoxHint"));
+    ASSERT_NE(box, nullptr);
+    QWidget* window = qt::WidgetOf(form.get());
+    ASSERT_NE(window, nullptr);
+    for (double scale : {1.0, 1.25}) {
+        SCOPED_TRACE(scale);
+        QImage image(int(form->ClientWidth() * scale), int(form->ClientHeight() * scale), QImage::Format_ARGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        window->render(&image);
+        auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+        const int left = int(std::ceil(box->Left() * scale)), right = int((box->Left() + box->Width()) * scale) - 2;
+        const int top = int(box->Top() * scale), bottom = int((box->Top() + box->Height()) * scale);
+        int first = 0, second = 0;
+        for (int x = left; x < right; ++x) first += dark(x, top) || dark(x, top + 1) ? 1 : 0;
+        for (int y = top + int(10 * scale) + 1; y < bottom; ++y)
+            for (int x = left; x < right; ++x) second += dark(x, y) ? 1 : 0;
+        EXPECT_GE(first, right - left);
+        EXPECT_GT(second, 0);
+    }
 }
 
 TEST_F(QtFrontEndTest, WidgetsAndControlsFollowEachOther) {

@@ -63,7 +63,12 @@ void Guard(const std::function<void()>& code);
 // Painting shared by the views.
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
+// The font a picture's text is drawn in: its size, made smaller (not below 6
+// pixels) until the text fits the width of its box.
+QFont PictureTextFont(const TPictureElement& text);
 void PaintPicture(QPainter& painter, const TPicture& picture, QPointF at, bool withBackground);
+// One element of a picture, in the picture's coordinates.
+void PaintPictureElement(QPainter& painter, const TPictureElement& element);
 void PaintCanvas(QPainter& painter, const std::vector<TCanvasOp>& ops);
 
 }  // namespace ui::qt

@@ -12,6 +12,9 @@ namespace {
 // system may not have.
 const QStringList kFallbackFamilies = {"Liberation Sans", "Arial", "DejaVu Sans"};
 
+const QString kPictureFamily = "DejaVu Sans";
+const int kSmallestPictureText = 6;
+
 Qt::Alignment ToAlign(TAlignment a) {
     switch (a) {
     case taLeftJustify:
@@ -35,6 +38,20 @@ QRectF Inset(double x, double y, double w, double h, int penWidth) {
 
 QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
+QFont PictureTextFont(const TPictureElement& text) {
+    // Pictures are drawn in the font the program installs with itself, so a
+    // picture looks the same on every machine it runs on.
+    QFont font;
+    font.setFamilies({kPictureFamily});
+    font.setPixelSize(std::max(text.TextSize, 1));
+    font.setBold(text.Bold);
+    // A text never runs out of its box: it is drawn smaller instead.
+    const QString string = QString::fromStdString(text.Text);
+    while (font.pixelSize() > kSmallestPictureText && QFontMetrics(font).horizontalAdvance(string) > text.W)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 QFont ToQFont(const TFont& font) {
     QFont f;
     QStringList families = kFallbackFamilies;
@@ -43,6 +60,53 @@ QFont ToQFont(const TFont& font) {
     f.setPixelSize(std::max(font.Size, 1));
     f.setBold(font.Bold);
     return f;
+}
+
+void PaintPictureElement(QPainter& painter, const TPictureElement& e) {
+    QPen pen = e.Pen ? QPen(ToQColor(*e.Pen), e.PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                     : QPen(Qt::NoPen);
+    QBrush brush = e.Fill ? QBrush(ToQColor(*e.Fill)) : QBrush(Qt::NoBrush);
+    int penWidth = e.Pen ? e.PenWidth : 0;
+    switch (e.Kind) {
+    case TPictureElement::TKind::Rect: {
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        QRectF r = Inset(e.X, e.Y, e.W, e.H, penWidth);
+        if (e.Radius > 0)
+            painter.drawRoundedRect(r, e.Radius, e.Radius);
+        else
+            painter.drawRect(r);
+        break;
+    }
+    case TPictureElement::TKind::Ellipse:
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        painter.drawEllipse(Inset(e.X, e.Y, e.W, e.H, penWidth));
+        break;
+    case TPictureElement::TKind::Line: {
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        double off = (penWidth % 2) ? 0.5 : 0.0;
+        painter.drawLine(QLineF(e.X + off, e.Y + off, e.X2 + off, e.Y2 + off));
+        break;
+    }
+    case TPictureElement::TKind::Poly: {
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        // As a line's: an odd pen runs along the middle of the pixels.
+        const double off = (penWidth % 2) ? 0.5 : 0.0;
+        QPolygonF poly;
+        for (const auto& [x, y] : e.Points) poly << QPointF(x + off, y + off);
+        painter.drawPolygon(poly);
+        break;
+    }
+    case TPictureElement::TKind::Text:
+        painter.setFont(PictureTextFont(e));
+        painter.setPen(ToQColor(e.TextColor));
+        painter.drawText(QRect(e.X, e.Y, e.W, e.H), int(ToAlign(e.Align) | Qt::AlignVCenter),
+                         QString::fromStdString(e.Text));
+        break;
+    }
 }
 
 void PaintPicture(QPainter& painter, const TPicture& picture, QPointF at, bool withBackground) {
@@ -54,57 +118,7 @@ void PaintPicture(QPainter& painter, const TPicture& picture, QPointF at, bool w
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (withBackground && picture.Background())
         painter.fillRect(QRect(0, 0, picture.Width(), picture.Height()), ToQColor(*picture.Background()));
-    for (const TPictureElement& e : picture.Elements()) {
-        QPen pen = e.Pen ? QPen(ToQColor(*e.Pen), e.PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
-                         : QPen(Qt::NoPen);
-        QBrush brush = e.Fill ? QBrush(ToQColor(*e.Fill)) : QBrush(Qt::NoBrush);
-        int penWidth = e.Pen ? e.PenWidth : 0;
-        switch (e.Kind) {
-        case TPictureElement::TKind::Rect: {
-            painter.setPen(pen);
-            painter.setBrush(brush);
-            QRectF r = Inset(e.X, e.Y, e.W, e.H, penWidth);
-            if (e.Radius > 0)
-                painter.drawRoundedRect(r, e.Radius, e.Radius);
-            else
-                painter.drawRect(r);
-            break;
-        }
-        case TPictureElement::TKind::Ellipse:
-            painter.setPen(pen);
-            painter.setBrush(brush);
-            painter.drawEllipse(Inset(e.X, e.Y, e.W, e.H, penWidth));
-            break;
-        case TPictureElement::TKind::Line: {
-            pen.setCapStyle(Qt::RoundCap);
-            painter.setPen(pen);
-            double off = (penWidth % 2) ? 0.5 : 0.0;
-            painter.drawLine(QLineF(e.X + off, e.Y + off, e.X2 + off, e.Y2 + off));
-            break;
-        }
-        case TPictureElement::TKind::Poly: {
-            painter.setPen(pen);
-            painter.setBrush(brush);
-            QPolygonF poly;
-            for (const auto& [x, y] : e.Points) poly << QPointF(x, y);
-            painter.drawPolygon(poly);
-            break;
-        }
-        case TPictureElement::TKind::Text: {
-            TFont font;
-            font.Name = "Liberation Sans";
-            font.Size = e.TextSize;
-            font.Bold = e.Bold;
-            // A text never runs out of its box: it is drawn smaller instead.
-            const QString text = QString::fromStdString(e.Text);
-            while (font.Size > 6 && QFontMetrics(ToQFont(font)).horizontalAdvance(text) > e.W) --font.Size;
-            painter.setFont(ToQFont(font));
-            painter.setPen(ToQColor(e.TextColor));
-            painter.drawText(QRect(e.X, e.Y, e.W, e.H), int(ToAlign(e.Align) | Qt::AlignVCenter), text);
-            break;
-        }
-        }
-    }
+    for (const TPictureElement& e : picture.Elements()) PaintPictureElement(painter, e);
     painter.restore();
 }
 
@@ -121,9 +135,12 @@ void PaintCanvas(QPainter& painter, const std::vector<TCanvasOp>& ops) {
         switch (op.Kind) {
         case TCanvasOp::TKind::Line:
             painter.setPen(pen);
-            // The end point itself is not drawn.
+            // The end point itself is not drawn. An odd pen runs along the
+            // middle of the pixels, so a line along the top row stays inside
+            // the box at every scale.
             if (r.Left != r.Right || r.Top != r.Bottom) {
-                QLineF line(r.Left, r.Top, r.Right, r.Bottom);
+                const double off = (op.Pen.Width % 2) ? 0.5 : 0.0;
+                QLineF line(r.Left + off, r.Top + off, r.Right + off, r.Bottom + off);
                 line.setLength(std::max(line.length() - 1.0, 0.0));
                 painter.drawLine(line);
             }
