@@ -41,7 +41,12 @@ module may also define extra_pictures(Pic), returning (resource, Pic) pairs:
 further pictures its form shows (written beside the board pictures).
 
 The form's test checks that every highlight frame of every board form lies
-inside its picture and over a drawn part of the kind the frame names.
+inside its picture, over a drawn part of the kind the frame names and not
+mostly on a larger part of another kind; the Qt tests measure every text as
+the picture font inks it: inside its box, clear of the pen of every frame
+over it, at least 7 pixels high, and nothing but a picture's background
+reaching its edge. Labels are fitted here by the font's advance widths (a
+label that cannot be read is left out and named on the output).
 
 Usage: scripts/make_pictures.py            (from anywhere)
 """

@@ -16,6 +16,7 @@
 #include "app/BoardForm.h"
 #include "app/FormChoices.h"
 #include "app/UnitMain.h"
+#include "qt/BoardFormsFixture.h"
 #include "qt/FormLayoutChecks.h"
 #include "support/TestSupport.h"
 #include "ui/qt/QtApplication.h"
@@ -26,15 +27,8 @@ namespace {
 constexpr int kMaxClientWidth = 1360;
 constexpr int kMaxClientHeight = 769;
 
-// While a form is being laid out, QUILLON_LAYOUT_FORMS (names of forms,
-// "FormQuenlo,FormHavrin") limits the checks to those forms, and
-// QUILLON_LAYOUT_SHOTS (a folder) keeps a picture of each form checked.
-bool Wanted(const ui::TForm* form) {
-    const char* only = std::getenv("QUILLON_LAYOUT_FORMS");
-    if (only == nullptr || *only == 0) return true;
-    const std::string list = std::string(",") + only + ",";
-    return list.find("," + form->Name() + ",") != std::string::npos;
-}
+using qt_forms::Lines;
+using qt_forms::Wanted;
 
 std::vector<ui::TEdit*> Edits(const ui::TWinControl* parent) {
     std::vector<ui::TEdit*> edits;
@@ -49,49 +43,15 @@ std::vector<ui::TEdit*> Edits(const ui::TWinControl* parent) {
     return edits;
 }
 
-class BoardFormsLayout : public ::testing::Test {
+class BoardFormsLayout : public qt_forms::BoardFormsFixture {
 protected:
-    void SetUp() override {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);  // a real X screen when asked for
-        ui::qt::InstallQtFrontEnd();
-        ui::Application().ResetForTesting();
-        platform::SetProgramPathForTesting(m_Dir / "quillon");
-        m_Main = std::make_unique<TFormMain>(nullptr);
-        m_Main->Show();
-    }
-    void TearDown() override {
-        m_Main.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ui::SetFrontEnd(nullptr);
-        platform::SetProgramPathForTesting("");
-    }
-
-    // The board's form in the main window, its widgets built and laid out.
-    ui::TForm* Open(MAINBOARD_ID id) {
-        m_Main->ShowBoard(id);
-        ui::TForm* form = m_Main->BoardForm();
-        if (QWidget* window = ui::qt::WidgetOf(m_Main.get())) QApplication::setActiveWindow(window);
-        QCoreApplication::processEvents();
-        return form;
-    }
-
     std::vector<std::string> Faults(ui::TForm* form) {
         QCoreApplication::processEvents();
         std::vector<std::string> faults;
         layout_checks::CheckChildren(form, faults);
         return faults;
     }
-
-    test_support::TempDir m_Dir;
-    test_support::MessageRecorder m_Boxes;
-    std::unique_ptr<TFormMain> m_Main;
 };
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += "  " + l + "\n";
-    return out;
-}
 
 TEST_F(BoardFormsLayout, EveryFormFitsTheScreenAndShowsEveryControlWhole) {
     const double scale = qApp->devicePixelRatio();

@@ -18,6 +18,7 @@
 #include "app/BoardForm.h"
 #include "app/FormChoices.h"
 #include "app/UnitMain.h"
+#include "qt/BoardFormsFixture.h"
 #include "platform/Resources.h"
 #include "support/TestSupport.h"
 #include "ui/qt/QtApplication.h"
@@ -28,14 +29,8 @@ namespace {
 // The smallest text a user reads on a board picture.
 constexpr int kReadableText = 7;
 
-// Where QUILLON_LAYOUT_FORMS names forms ("FormQuenlo,FormHavrin"), only
-// those are checked.
-bool Wanted(const ui::TForm* form) {
-    const char* only = std::getenv("QUILLON_LAYOUT_FORMS");
-    if (only == nullptr || *only == 0) return true;
-    const std::string list = std::string(",") + only + ",";
-    return list.find("," + form->Name() + ",") != std::string::npos;
-}
+using qt_forms::Lines;
+using qt_forms::Wanted;
 
 std::string Num(double v) {
     char buf[32];
@@ -184,33 +179,7 @@ void CheckTextsUnderFrames(const ui::TPicture& picture, QPoint at, const std::ve
     }
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += "  " + l + "\n";
-    return out;
-}
-
-class BoardPictures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);  // a real X screen when asked for
-        ui::qt::InstallQtFrontEnd();
-        ui::Application().ResetForTesting();
-        platform::SetProgramPathForTesting(m_Dir / "quillon");
-        m_Main = std::make_unique<TFormMain>(nullptr);
-        m_Main->Show();
-    }
-    void TearDown() override {
-        m_Main.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ui::SetFrontEnd(nullptr);
-        platform::SetProgramPathForTesting("");
-    }
-
-    test_support::TempDir m_Dir;
-    test_support::MessageRecorder m_Boxes;
-    std::unique_ptr<TFormMain> m_Main;
-};
+using BoardPictures = qt_forms::BoardFormsFixture;
 
 TEST_F(BoardPictures, TheFontOfThePicturesIsInstalled) {
     ui::TPictureElement text;
@@ -224,8 +193,7 @@ TEST_F(BoardPictures, EveryTextIsWholeAndClearOfTheFramesAndNothingRunsOffItsPic
     const double scale = qApp->devicePixelRatio();
     InkMeter meter(scale);
     for (MAINBOARD_ID id : TFormMain::BoardsWithForms()) {
-        m_Main->ShowBoard(id);
-        ui::TForm* form = m_Main->BoardForm();
+        ui::TForm* form = Open(id);
         ASSERT_NE(form, nullptr);
         if (!Wanted(form)) continue;
         SCOPED_TRACE(form->Name() + " at scale " + Num(scale));
