@@ -157,6 +157,27 @@ std::string TBoardFormBase::DefaultCfgPath() {
 
 void TBoardFormBase::ShowError(const std::string& text) { platform::MessageBox(text, platform::MsgType::Error); }
 
+std::string TBoardFormBase::GenerationFailureText(const std::string& qpfPath, const std::string& reason) {
+    std::string text = platform::Format("Failed to generate Quartus project: %s.",
+                                        platform::ExtractFileName(qpfPath).c_str());
+    if (!reason.empty()) text += "\r\n" + reason;
+    return text;
+}
+
+std::string TBoardFormBase::CardWithoutTableText(u8 card, const std::string& connector) {
+    return platform::Format("The card \"%s\" on %s has no pin assignments; choose another card or None for %s.",
+                            TDaughterBoard::BoardName(card).c_str(), connector.c_str(), connector.c_str());
+}
+
+std::string TBoardFormBase::ConnectorNameOf(const std::string& title) {
+    // "KVIR 2/3 Connector" is KVIR 2/3, "FMC-A (Transceiver x16)" is FMC-A.
+    std::string name = title.substr(0, title.find(" ("));
+    for (const std::string word : {" Connector", " Header"})
+        if (name.size() > word.size() && name.compare(name.size() - word.size(), word.size(), word) == 0)
+            name.erase(name.size() - word.size());
+    return name;
+}
+
 void TBoardFormBase::ShowInformation(const std::string& text) {
     platform::MessageBox(text, platform::MsgType::Information);
 }

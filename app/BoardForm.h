@@ -78,6 +78,7 @@
 // form once its row of the board table in app/UnitMain.cpp creates it.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -364,6 +365,16 @@ public:
     static std::string ProjectNameProblem(const std::string& name);
     static std::string DefaultCfgPath();  // "default.cfg" in the program folder
     static void ShowError(const std::string& text);
+    // The failure box's text: "Failed to generate Quartus project: %s." with
+    // the file name of the path, and the reason (when known) on a line of
+    // its own.
+    static std::string GenerationFailureText(const std::string& qpfPath, const std::string& reason);
+    // Why a Generate with a card that has no pin table stops, naming the card
+    // and its connector.
+    static std::string CardWithoutTableText(u8 card, const std::string& connector);
+    // The name a connector goes by on the form: its title without a trailing
+    // " Connector" or " Header" and without a note in brackets.
+    static std::string ConnectorNameOf(const std::string& title);
     static void ShowInformation(const std::string& text);
     static void ShowWarning(const std::string& text);
 
@@ -625,15 +636,34 @@ public:
         return board;
     }
 
-    // Builds the board model from the controls and runs the generator.
+    // Builds the board model from the controls and runs the generator. A
+    // failure keeps its reason, where one is known, for the failure box.
     bool Generate(const std::string& qpfPath) override {
         m_UnplacedPinsText.clear();
+        m_FailureReason = CardWithoutTable();
+        if (!m_FailureReason.empty()) return false;
         const std::unique_ptr<TMainBoard> board = BuildBoard();
         if (!board) return false;
         TQuillon generator;
-        if (!generator.Generate(board.get(), qpfPath)) return false;
+        if (!generator.Generate(board.get(), qpfPath)) {
+            m_FailureReason = generator.FailureReason();
+            return false;
+        }
         m_UnplacedPinsText = generator.UnplacedPinsText();
         return true;
+    }
+
+    // The first connector in use that carries a card without a pin table:
+    // the line that names the card and the connector ("" when there is
+    // none). The combos of `skipped` are not looked at.
+    std::string CardWithoutTable(const std::vector<ui::TComboBox*>& skipped = {}) const {
+        for (const TConnectorBinding& c : m_Connectors) {
+            if (!ConnectorInUse(c) || std::find(skipped.begin(), skipped.end(), c.Combo()) != skipped.end()) continue;
+            const u8 card = CardIdOf(c);
+            if (card != DAUGHTER_NONE && !TDaughterBoard::HasPinTable(card))
+                return CardWithoutTableText(card, ConnectorName(c));
+        }
+        return std::string();
     }
 
     // The paired GPIO headers (SyncGpioPairControls).
@@ -691,7 +721,15 @@ public:
 
     void ButtonGenClick(ui::TObject*) {
         if (!Validate()) return;
-        if (m_BatchMode != TBatchMode::None && ui::Application().LeftCtrlDown()) {
+        const bool batch = m_BatchMode != TBatchMode::None && ui::Application().LeftCtrlDown();
+        // A card without a pin table stops the click before any question or
+        // dialog (a batch sets the cards of its loops itself).
+        m_FailureReason = CardWithoutTable(batch ? BatchCombos() : std::vector<ui::TComboBox*>{});
+        if (!m_FailureReason.empty()) {
+            ShowGenerationFailure(EditProjectName->Text() + ".qpf");
+            return;
+        }
+        if (batch) {
             BatchGenerate();
             return;
         }
@@ -1324,9 +1362,17 @@ protected:
         return false;
     }
 
+    // The failure box of the project file, with the reason of the last
+    // failed Generate.
     void ShowGenerationFailure(const std::string& qpfPath) {
-        ShowError(platform::Format("Failed to generate Quartus project: %s.",
-                                   platform::ExtractFileName(qpfPath).c_str()));
+        ShowError(GenerationFailureText(qpfPath, m_FailureReason));
+    }
+
+    // The combos the batch's loops set.
+    std::vector<ui::TComboBox*> BatchCombos() const {
+        std::vector<ui::TComboBox*> combos;
+        for (const TBatchLoop& loop : m_BatchLoops) combos.insert(combos.end(), loop.Combos.begin(), loop.Combos.end());
+        return combos;
     }
 
     TBoardFormOptions m_Options;
@@ -1387,6 +1433,17 @@ private:
     u8 CardIdOf(const TConnectorBinding& c) const { return ListOf(c)->DaughterIdAt(c.Combo()->ItemIndex()); }
 
     bool ConnectorInUse(const TConnectorBinding& c) const { return !c.Desc.InUse || c.Desc.InUse(); }
+
+    // The name the user sees for a connector: its title, or the caption of
+    // the group box it sits in (ConnectorNameOf).
+    std::string ConnectorName(const TConnectorBinding& c) const {
+        std::string title = c.Desc.Controls.Title != nullptr ? c.Desc.Controls.Title->Caption() : std::string();
+        if (title.empty())
+            if (const auto* group = dynamic_cast<const ui::TGroupBox*>(c.Combo()->Parent());
+                group != nullptr && group != GroupBox1)
+                title = group->Caption();
+        return ConnectorNameOf(title);
+    }
 
     void FillConnectorCombo(TConnectorBinding& c, TSettings* list) {
         c.CurrentList = list;
@@ -1472,4 +1529,5 @@ private:
     TBatchMode m_BatchMode = TBatchMode::None;
     std::vector<TBatchLoop> m_BatchLoops;
     std::string m_UnplacedPinsText;  // of the last successful Generate
+    std::string m_FailureReason;     // of the last failed Generate, when known
 };

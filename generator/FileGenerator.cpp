@@ -35,11 +35,8 @@ std::string FileGenerator::Piece(int i) const {
 }
 
 bool FileGenerator::SaveToFile(const std::string& path) const {
-    // A failure to delete is not reported here: the write below then fails.
-    platform::DeleteFileIfExists(path);
-    std::string folder = platform::ExtractFilePath(path);
-    if (!folder.empty() && !platform::DirectoryExists(folder) && !platform::ForceDirectories(folder)) return false;
-    return platform::WriteNewFile(path, m_Text.data(), m_Text.size()) == static_cast<long>(m_Text.size());
+    if (!platform::ForceFolderOf(path)) return false;
+    return platform::ReplaceFileWhole(path, m_Text.data(), m_Text.size()) == static_cast<long>(m_Text.size());
 }
 
 // ---------------------------------------------------------------------------

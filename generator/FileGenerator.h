@@ -23,9 +23,10 @@ public:
     // The piece is kept whole, however long.
     void Add(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-    // Deletes an old file of that path, creates a missing folder, and writes
-    // every piece with one write. True only when every byte was written; no
-    // message is shown here.
+    // Creates a missing folder and writes every piece with one write to a
+    // temporary file beside the path, which then replaces the old file: the
+    // file is written whole or not at all. True only when every byte was
+    // written (errno tells why not); no message is shown here.
     bool SaveToFile(const std::string& path) const;
 
     // The file as it will be written: the pieces back to back.

@@ -42,20 +42,6 @@ std::string QsfDateText(const platform::LocalTime& t) {
 // The base name B of a project path: its file name without the extension.
 std::string BaseName(const std::string& path) { return platform::ExtractFileName(platform::ChangeFileExt(path, "")); }
 
-// Writes one whole text with one write over a fresh file. On failure the
-// system's error text (when the system reported one) and then "Failed to create
-// file" are shown.
-bool WriteTextFile(const std::string& path, const std::string& text) {
-    errno = 0;
-    long written = platform::WriteNewFile(path, text.data(), text.size());
-    if (written == static_cast<long>(text.size())) return true;
-    int error = errno;
-    if (written < 0 || error != 0) platform::ShowExceptionBox(std::strerror(error != 0 ? error : EIO));
-    platform::MessageBox(platform::Format("Failed to create file %s", platform::ExtractFileName(path).c_str()),
-                         platform::MsgType::Error, platform::MsgButtons::Ok);
-    return false;
-}
-
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
@@ -187,25 +173,73 @@ std::vector<TUnplacedPin> FindSharedLocations(const TMainBoard* board, std::unor
 
 bool TQuillon::Generate(const TMainBoard* board, const std::string& qpfPath) {
     m_UnplacedPins.clear();
+    m_FailureReason.clear();
     QASSERT(board);
     if (!board) return false;
     if (!CheckPinNames(board, qpfPath)) return false;
-    // The shared locations, found once for the writers below.
+    // The shared locations, found once for the writers below; the files,
+    // staged until every step has succeeded (whatever is left staged when
+    // Generate returns is removed).
+    std::unordered_set<const TPin*> unplaced;
+    std::vector<platform::StagedFile> staged;
     struct TForget {
         TQuillon& Generator;
-        ~TForget() { Generator.m_pUnplaced = nullptr; }
-    } forget{*this};
-    std::unordered_set<const TPin*> unplaced;
+        std::vector<platform::StagedFile>& Staged;
+        ~TForget() {
+            platform::DiscardStagedFiles(Staged);
+            Generator.m_pUnplaced = nullptr;
+            Generator.m_pStaged = nullptr;
+        }
+    } forget{*this, staged};
     std::vector<TUnplacedPin> shared = FindSharedLocations(board, &unplaced);
     m_pUnplaced = &unplaced;
+    m_pStaged = &staged;
     if (!WriteQpf(platform::ChangeFileExt(qpfPath, ".qpf"))) return false;
     if (!WriteQsf(board, platform::ChangeFileExt(qpfPath, ".qsf"))) return false;
     if (!WriteTopVerilog(board, platform::ChangeFileExt(qpfPath, ".v"))) return false;
     if (!ExportVerilogIp(board, platform::ExtractFilePath(qpfPath))) return false;
     if (!WriteSdc(board, platform::ChangeFileExt(qpfPath, ".sdc"))) return false;
     if (!WriteHtmlReport(board, platform::ChangeFileExt(qpfPath, ".htm"))) return false;
+    size_t failed = 0;
+    if (!platform::CommitStagedFiles(staged, &failed)) {
+        FailedToWrite(staged[failed].Target, errno);
+        ShowWriteFailure(staged[failed].Target);
+        return false;
+    }
     m_UnplacedPins = std::move(shared);
     return true;
+}
+
+bool TQuillon::WriteWhole(const std::string& path, const void* data, size_t size) {
+    m_FailureReason.clear();
+    if (!m_pStaged) {
+        if (platform::ReplaceFileWhole(path, data, size) == static_cast<long>(size)) return true;
+        return FailedToWrite(path, errno);
+    }
+    platform::StagedFile file;
+    if (platform::StageFile(path, data, size, platform::StagedTarget::ReplaceLinks, file) != static_cast<long>(size))
+        return FailedToWrite(path, errno);
+    m_pStaged->push_back(std::move(file));
+    return true;
+}
+
+bool TQuillon::FailedToWrite(const std::string& path, int error) {
+    m_FailureError = error != 0 ? error : EIO;
+    m_FailureReason = platform::Format("Could not write %s: %s", platform::ExtractFileName(path).c_str(),
+                                       std::strerror(m_FailureError));
+    return false;
+}
+
+void TQuillon::ShowWriteFailure(const std::string& path) const {
+    platform::ShowExceptionBox(std::strerror(m_FailureError));
+    platform::MessageBox(platform::Format("Failed to create file %s", platform::ExtractFileName(path).c_str()),
+                         platform::MsgType::Error, platform::MsgButtons::Ok);
+}
+
+bool TQuillon::WriteTextFile(const std::string& path, const std::string& text) {
+    if (WriteWhole(path, text.data(), text.size())) return true;
+    ShowWriteFailure(path);
+    return false;
 }
 
 std::vector<TUnplacedPin> TQuillon::SharedLocations(const TMainBoard* board) {
@@ -479,11 +513,13 @@ bool TQuillon::ExportVerilogIp(const TMainBoard* board, const std::string& folde
 }
 
 bool TQuillon::ExportResource(const std::string& path, const std::string& resourceName) {
-    // A failure to delete is not reported: the write then fails.
-    platform::DeleteFileIfExists(path);
     const platform::Resource* resource = platform::FindResource(resourceName);
-    if (!resource) return false;
-    return platform::WriteNewFile(path, resource->Data, resource->Size) == static_cast<long>(resource->Size);
+    if (!resource) {
+        m_FailureReason = platform::Format("Could not write %s: the program holds no resource %s",
+                                           platform::ExtractFileName(path).c_str(), resourceName.c_str());
+        return false;
+    }
+    return WriteWhole(path, resource->Data, resource->Size);
 }
 
 // ---------------------------------------------------------------------------
@@ -767,5 +803,8 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
         html.TableEnd();
     }
     html.HtmlEnd();
-    return html.SaveToFile(platform::ChangeFileExt(path, ".htm"));
+    // The report's folder is made when it is missing.
+    const std::string htm = platform::ChangeFileExt(path, ".htm");
+    if (!platform::ForceFolderOf(htm)) return FailedToWrite(htm, errno);
+    return WriteWhole(htm, html.Text().data(), html.Text().size());
 }

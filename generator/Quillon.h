@@ -2,12 +2,16 @@
 // project for the FPGA vendor's tool.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 class TMainBoard;
 class TPin;
+namespace platform {
+struct StagedFile;
+}
 
 // One FPGA location that several active pins of a board share. The settings
 // file assigns it to the first of them in generation order (connectors in
@@ -24,7 +28,17 @@ public:
     // Writes the .qpf, .qsf, .v, the Verilog IP files the board needs, the
     // .sdc and the .htm beside qpfPath (each named by replacing its
     // extension), stopping at the first failure. The board is only read.
+    // All or nothing: every file is first written to a temporary file beside
+    // it, and the temporaries take the files' names only once every step has
+    // succeeded; after a failure nothing of the project is written and every
+    // file that stood in the folder is as it was.
     bool Generate(const TMainBoard* board, const std::string& qpfPath);
+
+    // Why the last Generate (or writer) could not write a file, naming the
+    // file and the system's reason: "Could not write p.htm: No space left on
+    // device". Empty after a success, and after a failure that showed its
+    // reason itself (a refused pin name, a port list that cannot be built).
+    const std::string& FailureReason() const { return m_FailureReason; }
 
     // After a successful Generate: the locations that more than one active
     // pin asked for, in generation order of the pins that keep them (empty
@@ -56,7 +70,8 @@ public:
     bool ExportVerilogIp(const TMainBoard* board, const std::string& folder);
     bool WriteSdc(const TMainBoard* board, const std::string& path);
     bool WriteHtmlReport(const TMainBoard* board, const std::string& path);
-    // Copies an embedded resource byte for byte over a fresh file; no message.
+    // Writes an embedded resource byte for byte, whole or not at all; no
+    // message (an unknown resource is a failure too).
     bool ExportResource(const std::string& path, const std::string& resourceName);
 
     // Board-specific blocks of the timing constraints (empty for most boards).
@@ -66,6 +81,18 @@ public:
     std::string GetSdcOutputDelays(const TMainBoard* board);
 
 private:
+    // Writes one text file whole; on failure ShowWriteFailure.
+    bool WriteTextFile(const std::string& path, const std::string& text);
+    // Writes one file whole: while Generate runs it is staged beside its
+    // name and committed with the others at the end; a writer called on its
+    // own puts it in place at once. False with the reason remembered.
+    bool WriteWhole(const std::string& path, const void* data, size_t size);
+    // Remembers why a file could not be written (errno); returns false.
+    bool FailedToWrite(const std::string& path, int error);
+    // The boxes of a file that could not be written: the system's reason in
+    // the exception box, then "Failed to create file %s".
+    void ShowWriteFailure(const std::string& path) const;
+
     // The pins written without their location: those Generate found, or
     // (for a writer called on its own) found into own.
     const std::unordered_set<const TPin*>& UnplacedOf(const TMainBoard* board,
@@ -73,4 +100,7 @@ private:
 
     std::vector<TUnplacedPin> m_UnplacedPins;
     const std::unordered_set<const TPin*>* m_pUnplaced = nullptr;  // while Generate runs
+    std::vector<platform::StagedFile>* m_pStaged = nullptr;       // while Generate runs
+    std::string m_FailureReason;
+    int m_FailureError = 0;  // errno of the file that could not be written
 };

@@ -291,9 +291,10 @@ void TDaughterBoard::LoadCard(int cardId, int boardId, int portIndex, u8 ioStand
     case DAUGHTER_FYR2: D_GPIO_FYR2(this, gpioStandard); break;
     case DAUGHTER_ARDUINO_DIGITAL: D_GPIO_ARDUINO(this); break;
     default:
-        // No pin table: the KVIR default card, the memory modules (loaded by
-        // their own loaders), the FMC cards without a table, and ids that are
-        // no card. The merge refuses the empty daughter board.
+        // No pin table (HasPinTable): the KVIR default card, the memory
+        // modules (loaded by their own loaders), the FMC cards without a
+        // table, and ids that are no card. The merge refuses the empty
+        // daughter board.
         break;
     }
     if (cardId == DAUGHTER_DVI) QASSERT(ActivePinCount() == 77);
@@ -306,6 +307,20 @@ void TDaughterBoard::LoadCard(int cardId, int boardId, int portIndex, u8 ioStand
         SetName("");
         SetDescription("");
         SetType(CONNECTOR_NONE);
+    }
+}
+
+bool TDaughterBoard::HasPinTable(int id) {
+    switch (id) {
+    case DAUGHTER_NONE:
+    case DAUGHTER_KVIR_DEFAULT:
+    case DAUGHTER_DDR2_SODIMM:
+    case DAUGHTER_DDR3_SODIMM:
+    case DAUGHTER_FMC_HPC_ALTERA:
+    case DAUGHTER_FMC_HPC_ALTERA_XCVR:
+    case DAUGHTER_FMC_YOK:
+    case DAUGHTER_FMC_SDI_12G: return false;
+    default: return IsCard(id);
     }
 }
 

@@ -14,6 +14,10 @@ public:
     // Replaces the content by the card's pin table; a card without a table
     // leaves no slot (the merge then refuses it).
     void LoadCard(int cardId, int boardId, int portIndex, u8 ioStandard, const char* customName);
+    // True when LoadCard has a pin table for the id. The card lists offer a
+    // few cards without one (KVIR Default, four FMC cards); the memory
+    // modules load only through their own loaders.
+    static bool HasPinTable(int id);
     void LoadDdr2Sodimm(bool diffStrobe, u8 i2cIoStandard, u8 saIoStandard);
     void LoadDdr3Sodimm(bool diffStrobe, u8 i2cIoStandard, u8 saIoStandard);
     void LoadDdr3SodimmUpper(bool diffStrobe, u8 i2cIoStandard, u8 saIoStandard);

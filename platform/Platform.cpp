@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <fcntl.h>
 #include <locale.h>
 #include <sys/stat.h>
@@ -364,11 +365,6 @@ bool ResolveLinks(const std::string& path, std::string& resolved) {
     return false;
 }
 
-mode_t CurrentUmask() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
 }  // namespace
 
 namespace {
@@ -409,64 +405,215 @@ long WriteNewFile(const std::string& path, const void* data, size_t size) {
     return WriteAndClose(fd, data, size);
 }
 
-long WriteFileAtomically(const std::string& path, const void* data, size_t size) {
+namespace {
+
+std::string& FailingFileName() {
+    static std::string name;
+    return name;
+}
+int g_failingError = 0;
+
+// A file of a fresh name beside path ("." name "." six letters or digits),
+// created exclusively with the given mode (less the umask); its name goes to
+// temp. -1 (errno set) when it cannot be created.
+int CreateFileBeside(const std::string& path, std::string& temp, mode_t mode) {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, sizeof kChars - 2);
+    const std::string stem = ExtractFilePath(path) + "." + ExtractFileName(path) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = stem;
+        for (int i = 0; i < 6; ++i) temp += kChars[pick(random)];
+        int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Syncs a folder, so that a rename in it lasts, as far as the folder allows.
+void SyncFolder(const std::string& folder) {
+    int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+}
+
+// Puts a staged file under its name. What stood there goes to `aside` (the
+// temporary's name, by an exchange of the two; or a fresh name where the
+// file system cannot exchange): "" when the name was free. False (errno set)
+// leaves the name as it was.
+bool PutInPlace(const StagedFile& f, std::string& aside) {
+    aside.clear();
+    if (renameat2(AT_FDCWD, f.Temp.c_str(), AT_FDCWD, f.Target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    struct stat st;
+    if (errno != EEXIST && errno != EINVAL && errno != ENOSYS) return false;
+    if (lstat(f.Target.c_str(), &st) != 0) return rename(f.Temp.c_str(), f.Target.c_str()) == 0;
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;  // a folder is never replaced (nor moved aside)
+        return false;
+    }
+    if (renameat2(AT_FDCWD, f.Temp.c_str(), AT_FDCWD, f.Target.c_str(), RENAME_EXCHANGE) == 0) {
+        aside = f.Temp;
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    std::string old;
+    int fd = CreateFileBeside(f.Target, old, 0600);
+    if (fd < 0) return false;
+    close(fd);
+    if (rename(f.Target.c_str(), old.c_str()) != 0) {
+        const int error = errno;
+        unlink(old.c_str());
+        errno = error;
+        return false;
+    }
+    if (rename(f.Temp.c_str(), f.Target.c_str()) != 0) {
+        const int error = errno;
+        rename(old.c_str(), f.Target.c_str());
+        errno = error;
+        return false;
+    }
+    aside = old;
+    return true;
+}
+
+}  // namespace
+
+long StageFile(const std::string& path, const void* data, size_t size, StagedTarget kind, StagedFile& staged) {
+    staged = StagedFile{};
     if (path.empty()) {
         errno = ENOENT;
         return -1;
     }
-    std::string target;
-    if (!ResolveLinks(path, target)) return -1;
+    const bool saveThrough = kind == StagedTarget::SaveThroughLinks;
+    std::string target = path;
+    if (saveThrough && !ResolveLinks(path, target)) return -1;
 
     struct stat st;
     const bool exists = lstat(target.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) return -1;
-    mode_t mode = 0666 & ~CurrentUmask();
-    if (exists) {
-        if (!S_ISREG(st.st_mode)) {
-            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-            return -1;
-        }
+    // Only a regular file under the name is replaced in its kind; a link, a
+    // FIFO or a device is not written through (and, saved through, refused).
+    const bool regular = exists && S_ISREG(st.st_mode);
+    if (exists && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
+    if (exists && !regular && saveThrough) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (regular) {
         // A read-only file stays read-only: it is not replaced, even where
         // the folder would allow it.
         if ((st.st_mode & S_IWUSR) == 0 || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
             errno = EACCES;
             return -1;
         }
-        mode = st.st_mode & 07777;
     }
 
-    std::string temp = ExtractFilePath(target) + "." + ExtractFileName(target) + ".XXXXXX";
-    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    std::string temp;
+    int fd = CreateFileBeside(target, temp, regular ? 0600 : 0666);
     if (fd < 0) return -1;
-    // The replacement keeps the old file's owner where the user may give it,
-    // and its mode.
-    if (exists && fchown(fd, st.st_uid, st.st_gid) != 0) {
-        // Not the user's to give away: the new file stays the user's own.
+    int error = 0;
+    if (regular) {
+        // The replacement keeps the old file's owner where the user may give
+        // it, and its mode.
+        if (fchown(fd, st.st_uid, st.st_gid) != 0) {
+            // Not the user's to give away: the new file stays the user's own.
+        }
+        if (fchmod(fd, st.st_mode & 07777) != 0) error = errno;
     }
-    bool ok = fchmod(fd, mode) == 0;
-    long written = WriteAll(fd, data, size);
-    ok = ok && written == static_cast<long>(size);
-    if (ok && fsync(fd) != 0) ok = false;
-    if (close(fd) != 0) ok = false;
-    if (ok && rename(temp.c_str(), target.c_str()) != 0) {
-        int error = errno;
-        unlink(temp.c_str());
-        errno = error;
-        return -1;
-    }
-    if (!ok) {
+    const bool failing = g_failingError != 0 && ExtractFileName(target) == FailingFileName();
+    errno = 0;
+    long written = WriteAll(fd, data, failing ? size / 2 : size);
+    if (error == 0 && written != static_cast<long>(size)) error = failing ? g_failingError : (errno != 0 ? errno : EIO);
+    if (error == 0 && saveThrough && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
         unlink(temp.c_str());
         if (written == static_cast<long>(size)) written = static_cast<long>(size) - 1;
+        errno = error;
         return written;
     }
-    // The rename itself made durable, as far as the folder allows.
-    std::string folder = ExtractFilePath(target);
-    int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
-    }
+    staged.Target = target;
+    staged.Temp = temp;
+    staged.Durable = saveThrough;
     return written;
+}
+
+bool CommitStagedFiles(std::vector<StagedFile>& files, size_t* failed) {
+    // The files put in place so far, each with where what stood under its
+    // name went ("" where the name was free).
+    struct Done {
+        size_t Index;
+        std::string Aside;
+    };
+    std::vector<Done> done;
+    for (size_t i = 0; i < files.size(); ++i) {
+        StagedFile& f = files[i];
+        if (f.Temp.empty()) continue;
+        std::string aside;
+        if (!PutInPlace(f, aside)) {
+            // Back as it was: each name gets what stood there again, or goes
+            // when it was free.
+            const int error = errno;
+            for (auto d = done.rbegin(); d != done.rend(); ++d) {
+                const std::string& target = files[d->Index].Target;
+                if (!d->Aside.empty())
+                    rename(d->Aside.c_str(), target.c_str());
+                else
+                    unlink(target.c_str());
+            }
+            DiscardStagedFiles(files);
+            if (failed) *failed = i;
+            errno = error;
+            return false;
+        }
+        f.Temp.clear();
+        done.push_back(Done{i, aside});
+    }
+    for (const Done& d : done)
+        if (!d.Aside.empty()) unlink(d.Aside.c_str());
+    for (const StagedFile& f : files)
+        if (f.Durable) SyncFolder(ExtractFilePath(f.Target));
+    return true;
+}
+
+void DiscardStagedFiles(std::vector<StagedFile>& files) {
+    for (StagedFile& f : files) {
+        if (!f.Temp.empty()) unlink(f.Temp.c_str());
+        f.Temp.clear();
+    }
+}
+
+namespace {
+long WriteWhole(const std::string& path, const void* data, size_t size, StagedTarget kind) {
+    StagedFile staged;
+    const long written = StageFile(path, data, size, kind, staged);
+    if (written != static_cast<long>(size)) return written;
+    std::vector<StagedFile> files{staged};
+    return CommitStagedFiles(files) ? written : -1;
+}
+}  // namespace
+
+long WriteFileAtomically(const std::string& path, const void* data, size_t size) {
+    return WriteWhole(path, data, size, StagedTarget::SaveThroughLinks);
+}
+
+long ReplaceFileWhole(const std::string& path, const void* data, size_t size) {
+    return WriteWhole(path, data, size, StagedTarget::ReplaceLinks);
+}
+
+bool ForceFolderOf(const std::string& path) {
+    const std::string folder = ExtractFilePath(path);
+    return folder.empty() || DirectoryExists(folder) || ForceDirectories(folder);
+}
+
+void FailWritesForTesting(const std::string& fileName, int error) {
+    FailingFileName() = fileName;
+    g_failingError = fileName.empty() ? 0 : error;
 }
 
 // ---------------------------------------------------------------------------

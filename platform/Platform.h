@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -89,16 +90,65 @@ bool ReadRegularFileExactly(const std::string& path, void* buffer, size_t size);
 // written, or -1 (errno set) when the file cannot be created.
 long WriteNewFile(const std::string& path, const void* data, size_t size);
 
-// Replaces the target as a whole: the bytes go to a temporary file of a unique
-// name, created exclusively in the target's folder, which is renamed over the
-// target only when every byte is written. A target that is a symbolic link is
-// saved through to the file it names (the link stays). An existing target must
-// be a regular file its owner may write (mode bits) and the user may write
-// (access rights), otherwise it is left as it is; it keeps its mode. A new
-// target gets 0666 less the umask. Returns the bytes written to the temporary
-// file (-1 when the target is refused or the temporary file cannot be
-// created); the target is replaced only when that equals size.
+// ---------------------------------------------------------------------------
+// Files written whole or not at all.
+//
+// StageFile writes the bytes to a temporary file of a unique name, created
+// exclusively in the target's folder; nothing under the target's name
+// changes until CommitStagedFiles renames the temporary over it. Several
+// files staged together are committed together.
+
+// What a staged write does with what stands under the target's name.
+enum class StagedTarget {
+    // Settings files: a symbolic link is saved through to the file it names
+    // (the link stays); anything else but a regular file is refused. The
+    // bytes reach the disk before the rename, and the rename after it.
+    SaveThroughLinks,
+    // Generated files: a symbolic link, a FIFO or a device under the name is
+    // replaced by the new file, never written through. Nothing is synced.
+    ReplaceLinks,
+};
+
+struct StagedFile {
+    std::string Target;    // the name the file takes (links resolved when saved through)
+    std::string Temp;      // the temporary file; empty once committed or removed
+    bool Durable = false;  // synced to the disk
+};
+
+// An existing regular target must be a file its owner may write (mode bits)
+// and the user may write (access rights), otherwise it is left as it is
+// (EACCES); a folder is refused too (EISDIR). The new file keeps an existing
+// regular file's mode (and owner, where the user may give it); a new target
+// gets 0666 less the umask. Returns the bytes written to the temporary file,
+// or -1 when the target is refused or the temporary cannot be created; errno
+// tells why whenever the count is not size, and then no temporary remains.
+long StageFile(const std::string& path, const void* data, size_t size, StagedTarget kind, StagedFile& staged);
+
+// Renames every staged file over its target, in order; all or nothing. When a
+// rename fails, the targets renamed before it get back what stood under
+// their names (those that were new are removed), every temporary is
+// removed, and the result is false with errno set and *failed (when given)
+// the index of that file.
+bool CommitStagedFiles(std::vector<StagedFile>& files, size_t* failed = nullptr);
+
+// Removes the temporary files of staged files that are not committed.
+void DiscardStagedFiles(std::vector<StagedFile>& files);
+
+// One staged file, committed at once: the target is replaced only when every
+// byte is written. Returns what StageFile returns, or -1 when the rename
+// fails. Settings files are saved through links (WriteFileAtomically),
+// generated files replace what stands under their names (ReplaceFileWhole).
 long WriteFileAtomically(const std::string& path, const void* data, size_t size);
+long ReplaceFileWhole(const std::string& path, const void* data, size_t size);
+
+// Creates the folder of a path (and every missing parent) when it is missing;
+// true when it exists afterwards (a path without a folder: true).
+bool ForceFolderOf(const std::string& path);
+
+// Tests only: the staged write of every file of this name (without folder)
+// writes half its bytes, then fails with the error, as a full disk does; an
+// empty name ends it.
+void FailWritesForTesting(const std::string& fileName, int error);
 
 // ---------------------------------------------------------------------------
 // Local time, split.

@@ -96,7 +96,8 @@ TFormMorvath::TFormMorvath(ui::TComponent* owner) : TBoardForm(owner, MAINBOARD_
     ComboBoxGPIO_1->SetCursor(ui::crHandPoint);
     EditGPIO_1 = ui::NewControl<ui::TEdit>(GroupBox1, "EditGPIO_1", aEdit->Left(), aEdit->Top(), aEdit->Width(),
                                            aEdit->Height());
-    const TConnectorControls gpio1 = {nullptr, ComboBoxGPIO_1, nullptr, EditGPIO_1, ImageKVIR[MORVATH_KVIR_A]};
+    const TConnectorControls gpio1 = {LabelKVIR[MORVATH_KVIR_A], ComboBoxGPIO_1, nullptr, EditGPIO_1,
+                                      ImageKVIR[MORVATH_KVIR_A]};
 
     BindOption(ComboBoxBoard, OptionField(&MORVATH_CONFIG::nBoardType),
                {.Items = {"Morvath 150", "Morvath 260", "Morvath 340C2", "Morvath 340C3", "Morvath 150ES"}},

@@ -255,7 +255,8 @@ TEST_F(CorvaleForm, BatchWritesOneProjectPerCard) {
     script().ChooseFile(again + "mine.qpf");
     form.ButtonGen->UserClick();
     ASSERT_FALSE(boxes.Texts().empty());
-    EXPECT_EQ(boxes.Texts().back(), "Failed to generate Quartus project: Corvale_GPIO_VX8.qpf.");
+    EXPECT_EQ(boxes.Texts().back(), "Failed to generate Quartus project: Corvale_GPIO_VX8.qpf.\r\n"
+                                    "Could not write Corvale_GPIO_VX8.v: Is a directory");
     EXPECT_TRUE(platform::FileExists(again + "Corvale_GPIO_QOR/Corvale_GPIO_QOR.v"));
     EXPECT_FALSE(platform::DirectoryExists(again + "Corvale_GPIO_PUJ"));
     EXPECT_EQ(form.EditPrefixGpio1->Text(), "kept_");

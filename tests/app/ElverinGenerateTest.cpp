@@ -1,6 +1,8 @@
 // The Generate road of the Elverin form: the project dialog, the generated
 // files, the boxes after success and failure, and the header rules.
+#include <cerrno>
 #include <filesystem>
+#include <map>
 
 #include "AppTestSupport.h"
 
@@ -68,15 +70,37 @@ TEST_F(ElverinGenerateTest, CancelledDialogLeavesOnlyTheFolder) {
     EXPECT_FALSE(platform::FileExists(dir / "CodeGenerated/Elverin/later/later.qpf"));
 }
 
-TEST_F(ElverinGenerateTest, FailureNamesOnlyTheProjectFile) {
+// The failure box names the project file and, on a line of its own, the file
+// that could not be written with the system's reason.
+TEST_F(ElverinGenerateTest, FailureNamesTheProjectFileAndWhy) {
     TFormElverin& form = Start();
     // The user picks a file in a folder that does not exist.
     script().ChooseFile(dir / "gone/elsewhere.qpf");
     form.ButtonGen->UserClick();
     const auto texts = boxes.Texts();
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back(), "Failed to generate Quartus project: elsewhere.qpf.");
+    EXPECT_EQ(texts.back(), "Failed to generate Quartus project: elsewhere.qpf.\r\n"
+                            "Could not write elsewhere.qpf: No such file or directory");
     EXPECT_EQ(boxes.Boxes().back().Type, platform::MsgType::Error);
+
+    // The report meets a full disk over an older project: its box, and the
+    // older project stays byte for byte.
+    const std::string folder = platform::ExtractFilePath(Generate(form));
+    auto snapshot = [&folder] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            files[e.path().filename().string()] = test_support::ReadFile(e.path().string());
+        return files;
+    };
+    const auto older = snapshot();
+    ASSERT_EQ(older.size(), 5u);
+    boxes.Clear();
+    platform::FailWritesForTesting("Elverin.htm", ENOSPC);
+    Generate(form);
+    platform::FailWritesForTesting("", 0);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to generate Quartus project: Elverin.qpf.\r\n"
+                                                      "Could not write Elverin.htm: No space left on device"});
+    EXPECT_EQ(snapshot(), older);
 
     // The generator's own name check refuses a project name it cannot use.
     boxes.Clear();

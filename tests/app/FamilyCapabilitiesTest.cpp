@@ -120,12 +120,15 @@ public:
                                   },
                                   .DefaultPrefixCards = {DAUGHTER_HSMC_DEFAULT},
                                   .DefaultPrefix = "HSMC_"}});
-        // KVIR ports: a list made by hand; B is taken away by the DDR2 socket.
-        TSettings* kvir = CardList({.ByHand = {DAUGHTER_NONE, DAUGHTER_DVI, DAUGHTER_KVIR_LOOPBACK}});
+        // KVIR ports: lists made by hand, B's with a card that has no pin
+        // table; B is taken away by the DDR2 socket.
+        TSettings* kvir[2] = {
+            CardList({.ByHand = {DAUGHTER_NONE, DAUGHTER_DVI, DAUGHTER_KVIR_LOOPBACK}}),
+            CardList({.ByHand = {DAUGHTER_NONE, DAUGHTER_DVI, DAUGHTER_KVIR_LOOPBACK, DAUGHTER_KVIR_DEFAULT}})};
         for (int p = 0; p < 2; ++p) {
             TConnectorDesc desc{.Controls = p == 0 ? kvirA : kvirB,
                                 .Frames = p == 1 ? std::vector<ui::TShape*>{ShapeKVIR_B} : std::vector<ui::TShape*>{},
-                                .Lists = {kvir},
+                                .Lists = {kvir[p]},
                                 .CardId = CardField(&FIXTURE_CONFIG::nKVIRDaughterId, p),
                                 .Prefix = PrefixField(&FIXTURE_CONFIG::szKVIRPrefixName, p),
                                 .Attach = {.Kind = TAttachKind::HsmcOrKvir, .Slot = MASTER_CONN_KVIR_A + p}};
@@ -574,6 +577,35 @@ TEST_F(FamilyCapabilities, BatchGenerationOverTheCardLists) {
     EXPECT_EQ(script().Shown(ui::TShown::SaveDialog).back().FileName, "mine.qpf");
     EXPECT_EQ(f.generations, 0);
     ui::Application().SetLeftCtrlDown(false);
+}
+
+// A card without a pin table on a connector the batch leaves alone stops the
+// click before the folder question; one that a loop sets stops the batch at
+// the pass that meets it. Each failure box says which card on which port.
+TEST_F(FamilyCapabilities, ACardWithoutPinTableStopsTheClickOrTheBatchPass) {
+    TFormFixture& f = Make();
+    const std::string why = TBoardFormBase::CardWithoutTableText(DAUGHTER_KVIR_DEFAULT, "KVIR-B");
+    f.EditProjectName->UserType("mine");
+    f.kvirB.Combo->UserSelect(Item(f.kvirB.Combo, DAUGHTER_KVIR_DEFAULT));
+    f.SetBatchForTest({{{f.kvirA.Combo}, 1, "Fixture_KVIR_%s"}});
+    for (const bool ctrl : {false, true}) {
+        ui::Application().SetLeftCtrlDown(ctrl);
+        boxes.Clear();
+        f.ButtonGen->UserClick();
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to generate Quartus project: mine.qpf.\r\n" + why});
+        EXPECT_TRUE(script().Shown(ui::TShown::SaveDialog).empty());
+    }
+    EXPECT_EQ(f.generations, 0);
+
+    f.SetBatchForTest({{{f.kvirB.Combo}, 1, "Fixture_KVIRB_%s"}});
+    boxes.Clear();
+    script().ChooseFile(dir / "batch/mine.qpf");
+    f.ButtonGen->UserClick();
+    ui::Application().SetLeftCtrlDown(false);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
+                                 "Failed to generate Quartus project: Fixture_KVIRB_KVIR_Default.qpf.\r\n" + why});
+    EXPECT_EQ(f.generations, 2);  // DVI and KVIR Loopback
+    EXPECT_FALSE(platform::FileExists(dir / "batch/Fixture_KVIRB_KVIR_Default/Fixture_KVIRB_KVIR_Default.qpf"));
 }
 
 TEST_F(FamilyCapabilities, PinsLeftWithoutTheirLocationAreNamedAfterTheSuccessBox) {

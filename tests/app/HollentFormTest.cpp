@@ -194,11 +194,13 @@ TEST_F(HollentFormTest, NoticesAndACardWithoutTable) {
     // The FMC cards play no part in the notices.
     f.ComboBoxFmc_A->UserSelect(Item(f.ComboBoxFmc_A, DAUGHTER_FMC_HPC_VITA_XCVR));
     EXPECT_EQ(f.BoardNotice(), TBoardFormBase::IpNotice("PCIe/Sata-Device", "Transceiver", true));
-    // A card without a pin table: the failure box, no abort.
+    // A card without a pin table: the failure box names it, no abort.
     f.ComboBoxFmc_B->UserSelect(Item(f.ComboBoxFmc_B, DAUGHTER_FMC_HPC_ALTERA));
     f.EditProjectName->UserType("altera");
     Generate(f, "Hollent");
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to generate Quartus project: altera.qpf."});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
+                                 "Failed to generate Quartus project: altera.qpf.\r\nThe card \"FMC HPC - Altera "
+                                 "Standard\" on FMC-B has no pin assignments; choose another card or None for FMC-B."});
 }
 
 TEST_F(HollentFormTest, SettingsFilesTheFormCannotShowAreRefused) {

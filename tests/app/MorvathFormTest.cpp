@@ -258,12 +258,14 @@ TEST_F(MorvathForm, KvirPortsTakeHsmcCardsAndRefuseTheDefaultCard) {
     EXPECT_TRUE(Contains(board_form::FileOf(qpf, ".htm"), "Daughter HSMC Pin Index"));  // through the KVIR map
     board_form::ProjectPassesTheTools(form, qpf);
 
-    // KVIR Default has no pin table: the failure box, nothing written.
+    // KVIR Default has no pin table: the failure box says so, nothing written.
     form.ComboBoxKVIR[MORVATH_KVIR_D]->UserSelect(Item(form, form.ComboBoxKVIR[MORVATH_KVIR_D], DAUGHTER_KVIR_DEFAULT));
     form.EditProjectName->UserType("morvath_default");
     boxes.Clear();
     const std::string failed = Generate(form);
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to generate Quartus project: morvath_default.qpf."});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to generate Quartus project: morvath_default.qpf.\r\n"
+                                                      "The card \"KVIR Default\" on KVIR-D has no pin assignments; "
+                                                      "choose another card or None for KVIR-D."});
     EXPECT_FALSE(platform::FileExists(failed));
 }
 

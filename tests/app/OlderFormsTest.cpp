@@ -129,7 +129,7 @@ TEST_F(OlderForms, SaveAndLoadSettingKeepTheRawRecord) {
 }
 
 // The older forms confirm nothing after a successful Generate; a failure
-// names the project file only.
+// names the project file and why it failed.
 TEST_F(OlderForms, GenerateShowsNoBoxOnSuccessAndNamesTheFileOnFailure) {
     for (const Board& b : kBoards) {
         SCOPED_TRACE(b.Word);
@@ -146,7 +146,8 @@ TEST_F(OlderForms, GenerateShowsNoBoxOnSuccessAndNamesTheFileOnFailure) {
         script().ChooseFile(dir / "gone/elsewhere.qpf");
         form.ButtonGen->UserClick();
         ASSERT_FALSE(boxes.Texts().empty());
-        EXPECT_EQ(boxes.Texts().back(), "Failed to generate Quartus project: elsewhere.qpf.");
+        EXPECT_EQ(boxes.Texts().back(), "Failed to generate Quartus project: elsewhere.qpf.\r\n"
+                                        "Could not write elsewhere.qpf: No such file or directory");
 
         // A cancelled dialog stops silently; the folder is there.
         boxes.Clear();

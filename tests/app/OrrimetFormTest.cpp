@@ -324,7 +324,8 @@ TEST_F(OrrimetFormTest, CardsWithoutATableAndForeignRecordsFailWithTheBox) {
         boxes.Clear();
         form.ComboBoxFMC_A->UserSelect(Item(kFmcList, card));
         Generate(form);
-        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to generate Quartus project: Orrimet.qpf."});
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to generate Quartus project: Orrimet.qpf.\r\n" +
+                                                          TBoardFormBase::CardWithoutTableText(card, "FMC-A")});
     }
     form.ComboBoxFMC_A->UserSelect(0);
     // The form's own record is the generation record: a head that is not

@@ -147,7 +147,9 @@ TEST_F(TavrelForm, GenerationsThatCannotBeBuiltFailWithTheBox) {
     // "KVIR Default" has no pin table.
     Choose(form, K_DEFAULT, "", K_NONE, "");
     std::string qpf = Generate(form, "Tavrel");
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to generate Quartus project: Tavrel.qpf."});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
+                                 "Failed to generate Quartus project: Tavrel.qpf.\r\nThe card \"KVIR Default\" on "
+                                 "KVIR 2/3 has no pin assignments; choose another card or None for KVIR 2/3."});
     EXPECT_FALSE(platform::FileExists(qpf));
 
     // The DVI card and the KVIR loopback name pins alike: different cards

@@ -94,7 +94,8 @@ TEST_F(WendripFormTest, PcieGivesTheTransceiverNoticeBeforeTheSuccessBox) {
     boxes.Clear();
     script().ChooseFile(dir / "gone/elsewhere.qpf");
     form.ButtonGen->UserClick();
-    EXPECT_EQ(boxes.Texts().back(), "Failed to generate Quartus project: elsewhere.qpf.");
+    EXPECT_EQ(boxes.Texts().back(), "Failed to generate Quartus project: elsewhere.qpf.\r\n"
+                                    "Could not write elsewhere.qpf: No such file or directory");
     for (const std::string& text : boxes.Texts()) EXPECT_NE(text, kPcieNotice);
 }
 

@@ -296,7 +296,8 @@ TEST_F(ZephaneForm, ABatchStopsAtAFailingPassWithTheFailureBox) {
     form.ButtonGen->UserClick();
     ASSERT_FALSE(boxes.Texts().empty());
     EXPECT_EQ(boxes.Texts().back(),
-              "Failed to generate Quartus project: Zephane_HSMC_HSMC_Default_With_Transceiver.qpf.");
+              "Failed to generate Quartus project: Zephane_HSMC_HSMC_Default_With_Transceiver.qpf.\r\n"
+              "Could not write Zephane_HSMC_HSMC_Default_With_Transceiver.qsf: Is a directory");
     EXPECT_TRUE(platform::FileExists(batch + "Zephane_HSMC_HSMC_Default/Zephane_HSMC_HSMC_Default.qsf"));
     EXPECT_FALSE(platform::DirectoryExists(batch + "Zephane_HSMC_DVI"));
     EXPECT_FALSE(platform::DirectoryExists(batch + "Zephane_GPIO_GPIO_Default"));

@@ -1,10 +1,15 @@
 // The generation driver: names derived from the project path, the order of the
-// steps, the failure of each step, the pin-name check and the IP export.
+// steps, the failure of each step (a full disk among them), the pin-name
+// check and the IP export.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Resources.h"
 #include "tests/generator/GeneratorTestSupport.h"
@@ -31,6 +36,15 @@ std::unique_ptr<TMainBoard> TinyBoard(u8 id = MAINBOARD_ELVERIN) {
 }
 
 const char* const kProjectExts[] = {".qpf", ".qsf", ".v", ".sdc", ".htm"};
+
+// The names in a folder, sorted, hidden ones included.
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::string listing;
+    test_support::RunCommand("ls -A " + folder, &listing);
+    std::vector<std::string> names = sample::Words(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 }  // namespace
 
@@ -79,9 +93,10 @@ TEST(GenerateDriver, ExistingFilesAreReplacedWhole) {
     }
 }
 
-// Each step fails on a directory standing where its file goes: the files of
-// the earlier steps stay, the later ones are not created, and the boxes are
-// the system's error text and "Failed to create file" (none for the report).
+// Each step fails on a directory standing where its file goes: the boxes are
+// the system's error text and "Failed to create file" (none for the report),
+// the reason names the file, and nothing of the project is written, neither
+// by the earlier steps nor by the later ones; no temporary file remains.
 TEST(GenerateDriver, AFailingStepStopsTheGeneration) {
     const std::string isDir = std::strerror(EISDIR);
     struct Case {
@@ -95,32 +110,31 @@ TEST(GenerateDriver, AFailingStepStopsTheGeneration) {
     };
     for (const Case& c : cases) {
         TempDir dir;
-        BlockWith(dir / (std::string("p") + kProjectExts[c.Step]));
+        const std::string blocked = std::string("p") + kProjectExts[c.Step];
+        BlockWith(dir / blocked);
         MessageRecorder boxes;
         auto board = TinyBoard();
         TQuillon q;
         EXPECT_FALSE(q.Generate(board.get(), dir / "p.qpf"));
-        EXPECT_EQ(boxes.Texts(), c.Boxes) << kProjectExts[c.Step];
+        EXPECT_EQ(boxes.Texts(), c.Boxes) << blocked;
         for (const auto& box : boxes.Boxes()) EXPECT_EQ(box.Type, platform::MsgType::Error);
-        for (int i = 0; i < 5; ++i) {
-            if (i == c.Step) continue;
-            EXPECT_EQ(Exists(dir / (std::string("p") + kProjectExts[i])), i < c.Step)
-                << "failing " << kProjectExts[c.Step] << ", file " << kProjectExts[i];
-        }
+        EXPECT_EQ(q.FailureReason(), "Could not write " + blocked + ": " + isDir);
+        EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{blocked});
     }
 }
 
-TEST(GenerateDriver, OlderFilesOfLaterStepsStayUntouched) {
+// An older project in the folder stays byte for byte, the files of the steps
+// before the failing one included.
+TEST(GenerateDriver, OlderFilesStayUntouched) {
     TempDir dir;
-    test_support::WriteFile(dir / "p.sdc", "old timing");
-    test_support::WriteFile(dir / "p.htm", "old report");
+    for (const char* file : {"p.qpf", "p.qsf", "p.sdc", "p.htm"}) test_support::WriteFile(dir / file, file);
     BlockWith(dir / "p.v");
     MessageRecorder boxes;
     auto board = TinyBoard();
     TQuillon q;
     EXPECT_FALSE(q.Generate(board.get(), dir / "p.qpf"));
-    EXPECT_EQ(ReadFile(dir / "p.sdc"), "old timing");
-    EXPECT_EQ(ReadFile(dir / "p.htm"), "old report");
+    for (const char* file : {"p.qpf", "p.qsf", "p.sdc", "p.htm"}) EXPECT_EQ(ReadFile(dir / file), file);
+    EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"p.htm", "p.qpf", "p.qsf", "p.sdc", "p.v"}));
 }
 
 TEST(GenerateDriver, APortListThatCannotBeBuiltStopsAtTheVerilogFile) {
@@ -133,11 +147,116 @@ TEST(GenerateDriver, APortListThatCannotBeBuiltStopsAtTheVerilogFile) {
     TQuillon q;
     EXPECT_FALSE(q.Generate(board.get(), dir / "p.qpf"));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Connector D[1]:1 has an unmathced pin direction"});
-    EXPECT_TRUE(Exists(dir / "p.qpf"));
-    EXPECT_TRUE(Exists(dir / "p.qsf"));
-    EXPECT_FALSE(Exists(dir / "p.v"));
-    EXPECT_FALSE(Exists(dir / "p.sdc"));
-    EXPECT_FALSE(Exists(dir / "p.htm"));
+    EXPECT_EQ(q.FailureReason(), "");  // the box has told why
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{});
+}
+
+// ---------------------------------------------------------------------------
+// A full disk
+
+// A small file system of the test's own (tmpfs, where the tests may mount
+// one), filled by a filler file up to the room a case leaves free. Where none
+// can be mounted, the platform's test hook makes the write of the named file
+// fail as a full disk does.
+class FullDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::ForceDirectories(m_Root));
+        m_Mounted = mount("tmpfs", m_Root.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") == 0;
+    }
+    void TearDown() override {
+        platform::FailWritesForTesting("", 0);
+        if (m_Mounted) umount2(m_Root.c_str(), MNT_DETACH);
+    }
+
+    // Leaves room for `pages` pages of file data, so that the write of
+    // `failing` is the one that finds the disk full.
+    void FillAllBut(size_t pages, const std::string& failing) {
+        if (!m_Mounted) {
+            platform::FailWritesForTesting(failing, ENOSPC);
+            return;
+        }
+        const int fd = open((m_Root + "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string chunk(65536, 'f');
+        off_t size = 0;
+        for (ssize_t n; (n = write(fd, chunk.data(), chunk.size())) > 0;) size += n;
+        ASSERT_EQ(errno, ENOSPC);
+        ASSERT_EQ(ftruncate(fd, size - off_t(pages * PageSize())), 0);
+        close(fd);
+    }
+    void Empty() {
+        platform::FailWritesForTesting("", 0);
+        std::filesystem::remove_all(m_Root + "filler");
+        std::filesystem::remove_all(Folder());
+    }
+    std::string Folder() const { return m_Root + "project/"; }
+    static size_t PageSize() { return static_cast<size_t>(sysconf(_SC_PAGESIZE)); }
+
+    TempDir m_Dir;
+    const std::string m_Root = m_Dir / "fs/";
+    bool m_Mounted = false;
+};
+
+// Whatever step meets the full disk: its boxes name the file and the
+// system's reason, so does the failure's reason; no file of the project and
+// no temporary file remains, and an older project in the folder is byte for
+// byte what it was.
+TEST_F(FullDisk, AFailedGenerateLeavesNoCutFileAndTheOlderProjectAsItWas) {
+    const std::string full = std::strerror(ENOSPC);
+    struct Case {
+        u8 Board;
+        const char* Failing;
+        std::vector<std::string> Boxes;
+    };
+    const Case cases[] = {
+        {MAINBOARD_ELVERIN, "p.qpf", {full, "Failed to create file p.qpf"}},
+        {MAINBOARD_ELVERIN, "p.qsf", {full, "Failed to create file p.qsf"}},
+        {MAINBOARD_ELVERIN, "p.v", {full, "Failed to create file p.v"}},
+        {MAINBOARD_NELLOX_X1, "EXT_PLL_CTRL.v", {"Failed to export verilog IP"}},
+        {MAINBOARD_NELLOX_X1, "p.sdc", {full, "Failed to create file p.sdc"}},
+        {MAINBOARD_ELVERIN, "p.htm", {}},  // the report shows no box of its own
+    };
+    gen_test::FixedClock clock(kClock);
+    for (const Case& c : cases) {
+        auto board = TinyBoard(c.Board);
+        // The board's files in the order Generate writes them, with the pages
+        // each takes.
+        std::vector<std::pair<std::string, size_t>> files;
+        {
+            TempDir dry;
+            ASSERT_TRUE(TQuillon().Generate(board.get(), dry / "p.qpf"));
+            std::vector<std::string> order = {"p.qpf", "p.qsf", "p.v"};
+            for (const std::string& name : FilesIn(dry.Path()))
+                if (name.rfind("p.", 0) != 0) order.push_back(name);
+            order.insert(order.end(), {"p.sdc", "p.htm"});
+            for (const std::string& name : order)
+                files.push_back({name, (ReadFile(dry / name).size() + PageSize() - 1) / PageSize()});
+        }
+        size_t room = 0;
+        for (size_t i = 0; files[i].first != c.Failing; ++i) room += files[i].second;
+
+        for (const bool older : {false, true}) {
+            SCOPED_TRACE(std::string(c.Failing) + (older ? " over an older project" : " in a new folder"));
+            ASSERT_TRUE(platform::ForceDirectories(Folder()));
+            std::vector<std::string> olderFiles;
+            for (const auto& [name, pages] : files)
+                if (older) {
+                    test_support::WriteFile(Folder() + name, "older " + name);
+                    olderFiles.push_back(name);
+                }
+            std::sort(olderFiles.begin(), olderFiles.end());
+            FillAllBut(room, c.Failing);
+            MessageRecorder boxes;
+            TQuillon q;
+            EXPECT_FALSE(q.Generate(board.get(), Folder() + "p.qpf"));
+            EXPECT_EQ(boxes.Texts(), c.Boxes);
+            EXPECT_EQ(q.FailureReason(), "Could not write " + std::string(c.Failing) + ": " + full);
+            EXPECT_EQ(FilesIn(Folder()), olderFiles);
+            for (const std::string& name : olderFiles) EXPECT_EQ(ReadFile(Folder() + name), "older " + name);
+            Empty();
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -268,12 +387,6 @@ std::vector<std::string> With(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::string listing;
-    test_support::RunCommand("ls -A " + folder, &listing);
-    return sample::Words(listing);
-}
-
 }  // namespace
 
 TEST(VerilogIp, EachBoardGetsTheFilesOfItsClockChips) {
@@ -356,12 +469,10 @@ TEST(VerilogIp, AFailedExportStopsAtOnce) {
     EXPECT_FALSE(q.Generate(board.get(), dir / "p.qpf"));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Failed to export verilog IP"});
     EXPECT_EQ(boxes.Boxes().at(0).Type, platform::MsgType::Error);
-    // Written before the failure: stays. After it: nothing.
-    EXPECT_TRUE(Exists(dir / "si570_controller.v"));
-    EXPECT_NE(ReadFile(dir / "clock_divider.v"), "old");
-    for (const char* later : {"i2c_bus_controller.v", "CDCM6100x_Config.v", "p.sdc", "p.htm"})
-        EXPECT_FALSE(Exists(dir / later)) << later;
-    EXPECT_TRUE(Exists(dir / "p.v"));
+    EXPECT_EQ(q.FailureReason(), "Could not write edge_detector.v: " + std::string(std::strerror(EISDIR)));
+    // Nothing of the project is written; the older file stays.
+    EXPECT_EQ(ReadFile(dir / "clock_divider.v"), "old");
+    EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"clock_divider.v", "edge_detector.v"}));
 }
 
 TEST(VerilogIp, ExportResourceCopiesBytesAndRefusesUnknownNames) {
@@ -372,10 +483,10 @@ TEST(VerilogIp, ExportResourceCopiesBytesAndRefusesUnknownNames) {
     test_support::WriteFile(dir / "x.v", std::string(r->Size + 500, 'x'));
     EXPECT_TRUE(q.ExportResource(dir / "x.v", "ext_pll_ctrl_verilog"));  // any case
     EXPECT_EQ(ReadFile(dir / "x.v"), std::string(reinterpret_cast<const char*>(r->Data), r->Size));
-    // Unknown resource: false, and the old file is gone already.
+    // Unknown resource: false, and the old file stays.
     test_support::WriteFile(dir / "y.v", "old");
     EXPECT_FALSE(q.ExportResource(dir / "y.v", "NO_SUCH_VERILOG"));
-    EXPECT_FALSE(Exists(dir / "y.v"));
+    EXPECT_EQ(ReadFile(dir / "y.v"), "old");
     EXPECT_FALSE(q.ExportResource(dir / "missing/z.v", "EXT_PLL_CTRL_VERILOG"));
 }
 

@@ -215,6 +215,20 @@ TEST(LoadCard, IdsWithoutPinTableLoadNothingAndAreRefused) {
     }
 }
 
+// The query the forms ask before a Generate agrees with the loader, id by id.
+TEST(LoadCard, HasPinTableIsTrueExactlyWhereTheLoaderFillsSlots) {
+    int withTable = 0;
+    for (int id = -1; id <= 256; ++id) {
+        for (u8 board : {MAINBOARD_ELVERIN, MAINBOARD_ROVANY, MAINBOARD_ORRIMET}) {
+            TDaughterBoard card;
+            card.LoadCard(id, board, 0, IOSTD_3V3_LVTTL, nullptr);
+            EXPECT_EQ(TDaughterBoard::HasPinTable(id), card.PinCount() > 0) << id << " on board " << int(board);
+        }
+        withTable += TDaughterBoard::HasPinTable(id) ? 1 : 0;
+    }
+    EXPECT_EQ(withTable, 58);  // ids 1 to 70 but 5, 9, 38, 42 to 45, 55 to 58 and 69
+}
+
 TEST(LoadSodimm, NameDescriptionAndType) {
     struct Case {
         void (TDaughterBoard::*Load)(bool, u8, u8);

@@ -8,6 +8,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/Platform.h"
@@ -201,6 +202,48 @@ TEST(WriteFileAtomically, LinksAreSavedThroughOtherThingsRefused) {
         EXPECT_EQ(platform::WriteFileAtomically(dir / name, "x", 1), -1) << name;
     EXPECT_TRUE(fs::is_fifo(dir / "fifo.cfg"));
     EXPECT_TRUE(IsLink(dir / "loop_a.cfg"));
+}
+
+// ---------------------------------------------------------------------------
+// Several files committed together
+
+// When one rename of a commit fails (here: a folder has taken a name since
+// the file was staged), every name the commit touched holds again what it
+// held (a link stays the link), the new names are gone, and no temporary or
+// set-aside file remains.
+TEST(StagedFiles, ACommitThatFailsPutsBackWhatStoodThere) {
+    const std::vector<std::string> names = {"a.qpf", "b.qsf", "c.v", "d.htm"};
+    for (size_t blocked = 0; blocked < names.size(); ++blocked) {
+        SCOPED_TRACE(names[blocked]);
+        TempDir dir;
+        Put(dir / "outside", "outside");
+        Put(dir / "a.qpf", "old a");
+        fs::create_symlink(dir / "outside", dir / "c.v");
+        std::vector<platform::StagedFile> files;
+        for (const std::string& name : names) {
+            files.emplace_back();
+            const std::string text = "new " + name;
+            ASSERT_EQ(platform::StageFile(dir / name, text.data(), text.size(), platform::StagedTarget::ReplaceLinks,
+                                          files.back()),
+                      long(text.size()));
+        }
+        fs::remove(dir / names[blocked]);
+        fs::create_directories(dir / (names[blocked] + "/inside"));
+        size_t failed = names.size();
+        EXPECT_FALSE(platform::CommitStagedFiles(files, &failed));
+        EXPECT_EQ(failed, blocked);
+        std::set<std::string> expected = {"outside", names[blocked]};
+        if (blocked != 0) {
+            EXPECT_EQ(ReadFile(dir / "a.qpf"), "old a");
+            expected.insert("a.qpf");
+        }
+        if (blocked != 2) {
+            EXPECT_TRUE(IsLink(dir / "c.v"));
+            expected.insert("c.v");
+        }
+        EXPECT_EQ(ReadFile(dir / "outside"), "outside");
+        EXPECT_EQ(Entries(dir.Path()), expected);
+    }
 }
 
 // ---------------------------------------------------------------------------
