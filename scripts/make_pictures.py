@@ -984,56 +984,60 @@ def described_board(desc, canvas_width=None):
         p.add(f"# {name}: drawn from scripts/boards/ by scripts/make_pictures.py; the board selector")
         p.add(f"# shows it (the board's form shows {desc['resource']}).")
     p.rect(dx + 1, 1, w - 2, h - 2, fill=fill, pen=outline, width=2, radius=10)
+    title_box = desc.get("title_at", (ox + dx + w // 2 - 60, oy + h - 24, 120, 18)) if desc.get("title") else None
+
     # The mounting holes in the corners, where no part (nor the name plate)
     # stands: nothing is drawn over a hole.
-    def covers(part, hx, hy):
-        px, py, pw, ph = part[2]
+    def covers(box, hx, hy):
+        px, py, pw, ph = box
         x, y = px - ox, py - oy
         return x <= dx + hx + 10 and dx + hx - 1 <= x + pw and y <= hy + 10 and hy - 1 <= y + ph
 
-    standing = list(desc["parts"])
-    if desc.get("title"):
-        standing.append((None, "title", desc.get("title_at", (ox + dx + w // 2 - 60, oy + h - 24, 120, 18))))
+    standing = [part[2] for part in desc["parts"]] + ([title_box] if title_box else [])
     for hx, hy in ((6, 6), (w - 16, 6), (6, h - 16), (w - 16, h - 16)):
-        if not any(covers(part, hx, hy) for part in standing):
+        if not any(covers(box, hx, hy) for box in standing):
             p.ellipse(dx + hx, hy, 10, 10, fill="#d9d9d9", pen="#8f8f8f")
-    if desc.get("title"):
-        tx, ty, tw, th = desc.get("title_at", (ox + dx + w // 2 - 60, oy + h - 24, 120, 18))
+    if title_box:
+        tx, ty, tw, th = title_box
         p.rect(tx - ox, ty - oy, tw, th, fill="#f5f5f5", pen="#bdbdbd", radius=3)
         p.text(tx - ox, ty - oy, tw, th, desc["title"], size=max(7, min(14, th - 4)), color="#1a1a1a", bold=True)
-    global _label_inset, _label_cap, _label_sizes
 
-    def inset_of(frame, pw, ph):
+    def draw(pic, part, x, y, cap=None):
+        """Draws a part at (x, y) of pic; its labels keep clear of its
+        frame's pen and take at most the size cap."""
+        global _label_inset, _label_cap
+        frame, kind, (_, _, pw, ph), label = part[:4]
         # A frame drawn with a pen of width 3 hides the part's border: the
         # part keeps a pixel inside the frame's rectangle on each side.
-        return 1 if frame and pw > 4 and ph > 4 else 0
+        inset = 1 if frame and pw > 4 and ph > 4 else 0
+        _label_inset = desc.get("frame_pen", FRAME_PEN) if frame else 0
+        _label_cap = cap
+        PART_KINDS[kind](pic, x + inset, y + inset, pw - 2 * inset, ph - 2 * inset, label,
+                         part[4] if len(part) > 4 else {})
+        _label_inset = 0
+        _label_cap = None
+
+    def alike(part):
+        frame, kind, (_, _, pw, ph) = part[:3]
+        return (kind, pw, ph, bool(frame))
 
     # Parts of one kind and size (the four QSFP+ cages, the QDR chips) label
     # alike: at the size the longest of their labels can take.
+    global _label_sizes
     shared = {}
     for part in desc["parts"]:
-        frame, kind, (px, py, pw, ph), label = part[:4]
-        inset = inset_of(frame, pw, ph)
-        _label_inset = desc.get("frame_pen", FRAME_PEN) if frame else 0
         _label_sizes = []
-        PART_KINDS[kind](Pic(w, h), 0, 0, pw - 2 * inset, ph - 2 * inset, label, part[4] if len(part) > 4 else {})
+        draw(Pic(w, h), part, 0, 0)
         if _label_sizes:
-            key = (kind, pw, ph, bool(frame))
-            shared[key] = min(shared.get(key, 99), min(_label_sizes))
+            shared[alike(part)] = min(shared.get(alike(part), 99), min(_label_sizes))
     _label_sizes = None
     for part in desc["parts"]:
-        frame, kind, (px, py, pw, ph), label = part[:4]
-        opts = part[4] if len(part) > 4 else {}
+        frame, kind, (px, py, pw, ph) = part[:3]
         x, y = px - ox, py - oy
         if x < dx or y < 0 or x + pw > dx + w or y + ph > h:
             raise SystemExit(f"{desc['resource']}: part {frame or kind} at {(px, py, pw, ph)} leaves the picture")
-        inset = inset_of(frame, pw, ph)
-        _label_inset = desc.get("frame_pen", FRAME_PEN) if frame else 0
-        _label_cap = shared.get((kind, pw, ph, bool(frame)))
         DROPPED.clear()
-        PART_KINDS[kind](p, x + inset, y + inset, pw - 2 * inset, ph - 2 * inset, label, opts)
-        _label_inset = 0
-        _label_cap = None
+        draw(p, part, x, y, shared.get(alike(part)))
         if DROPPED and canvas_width is None:
             print(f"{name}: {frame or kind} at {(px, py, pw, ph)}: no room to read {DROPPED}")
         p.add(f"part {kind} {x} {y} {pw} {ph}")

@@ -18,23 +18,6 @@ struct Box {
     int Left, Top, Right, Bottom;  // right and bottom exclusive
 };
 
-Box BoxOf(const ui::TPictureElement& e) {
-    using K = ui::TPictureElement::TKind;
-    if (e.Kind == K::Line)
-        return {std::min(e.X, e.X2), std::min(e.Y, e.Y2), std::max(e.X, e.X2) + 1, std::max(e.Y, e.Y2) + 1};
-    if (e.Kind == K::Poly) {
-        Box b{e.Points[0].first, e.Points[0].second, e.Points[0].first, e.Points[0].second};
-        for (auto [x, y] : e.Points) {
-            b.Left = std::min(b.Left, x);
-            b.Top = std::min(b.Top, y);
-            b.Right = std::max(b.Right, x + 1);
-            b.Bottom = std::max(b.Bottom, y + 1);
-        }
-        return b;
-    }
-    return {e.X, e.Y, e.X + e.W, e.Y + e.H};
-}
-
 Box BoxOf(const ui::TControl& c) { return {c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()}; }
 
 bool Inside(const Box& inner, const Box& outer) {
@@ -68,8 +51,8 @@ const ui::TImage* PictureUnder(const ui::TShape& shape) {
 const std::map<std::string, std::set<std::string>>& FrameKinds() {
     static const std::map<std::string, std::set<std::string>> kinds = [] {
         std::map<std::string, std::set<std::string>> k;
-        auto add = [&k](std::set<std::string> kinds, std::initializer_list<const char*> frames) {
-            for (const char* f : frames) k[f] = kinds;
+        auto add = [&k](std::set<std::string> partKinds, std::initializer_list<const char*> frames) {
+            for (const char* f : frames) k[f] = partKinds;
         };
         add({"header"}, {"ShapeArduino_0", "ShapeArduino_1", "ShapeBBB_P8", "ShapeBBB_P9", "ShapeEJTAG", "ShapeFYR2",
                          "ShapeGPIO_0", "ShapeGPIO_1", "ShapeGpio", "ShapeGpio0", "ShapeGpio1", "ShapeHeader",

@@ -97,8 +97,6 @@ bool Within(const QRectF& ink, const QRectF& box, double slack) {
            ink.right() <= box.right() + slack && ink.bottom() <= box.bottom() + slack;
 }
 
-// Faults of one picture on its own: texts out of their boxes or too small,
-// elements reaching the picture's edge.
 // A filled rectangle over the whole picture is its background (a piece that
 // a form draws onto another picture is filled to its edges).
 bool IsBackground(const ui::TPicture& picture, const ui::TPictureElement& e) {
@@ -112,31 +110,6 @@ std::string What(const ui::TPictureElement& e) {
     const auto [x, y] = e.Kind == K::Poly && !e.Points.empty() ? e.Points[0] : std::pair<int, int>(e.X, e.Y);
     const char* kind = e.Kind == K::Rect ? "rect" : e.Kind == K::Ellipse ? "ellipse" : e.Kind == K::Line ? "line" : "poly";
     return std::string(kind) + " at " + std::to_string(x) + "," + std::to_string(y);
-}
-
-// Faults of one picture on its own: texts out of their boxes or too small,
-// and elements reaching the edge of the picture (or, for a picture drawn
-// onto another at `at`, the edge of that one, `host`).
-void CheckPicture(const ui::TPicture& picture, InkMeter& meter, double scale, const std::string& where,
-                  std::vector<std::string>& faults, QPoint at = QPoint(), const ui::TPicture* host = nullptr) {
-    const ui::TPicture& outer = host ? *host : picture;
-    const QRectF inside(1, 1, outer.Width() - 2, outer.Height() - 2);
-    for (const ui::TPictureElement& e : picture.Elements()) {
-        QRectF ink = meter.Ink(picture, e);
-        if (ink.isEmpty()) continue;
-        const bool text = e.Kind == ui::TPictureElement::TKind::Text;
-        const std::string what = What(e);
-        if (!host && IsBackground(picture, e)) continue;
-        if (!Within(ink.translated(at), inside, Slack(scale)))
-            faults.push_back(where + ": " + what + " reaches the picture's edge (inks " + Describe(ink) + ")");
-        if (!text) continue;
-        if (!Within(ink, QRectF(e.X, e.Y, e.W, e.H), Slack(scale)))
-            faults.push_back(where + ": " + what + " inks " + Describe(ink) + " out of its box " +
-                             Describe(QRectF(e.X, e.Y, e.W, e.H)));
-        const int size = ui::qt::PictureTextFont(e).pixelSize();
-        if (size < kReadableText)
-            faults.push_back(where + ": " + what + " is drawn " + std::to_string(size) + " px high");
-    }
 }
 
 struct ShownFrame {
@@ -158,22 +131,44 @@ void CollectShown(const ui::TWinControl* parent, std::vector<const ui::TImage*>&
     }
 }
 
-// The texts of a picture shown at `at` (form coordinates) against the shown
-// frames: a text a frame meets lies inside the frame less its pen and one
-// more pixel.
-void CheckTextsUnderFrames(const ui::TPicture& picture, QPoint at, const std::vector<ShownFrame>& frames,
-                           InkMeter& meter, double scale, const std::string& where, std::vector<std::string>& faults) {
+// Where a picture stands: drawn onto another picture (its host) at a place
+// of that one, and on the form.
+struct Placement {
+    const ui::TPicture* Host = nullptr;
+    QPoint InHost;
+    QPoint OnForm;
+};
+
+// Faults of one picture: texts out of their boxes, too small, or under the
+// pen of a shown frame they meet (a text keeps a pixel inside the frame less
+// its pen); elements reaching the edge of the picture (of its host, for a
+// picture drawn onto another), its background apart.
+void CheckPicture(const ui::TPicture& picture, const Placement& place, const std::vector<ShownFrame>& frames,
+                  InkMeter& meter, double scale, const std::string& where, std::vector<std::string>& faults) {
+    const ui::TPicture& outer = place.Host ? *place.Host : picture;
+    const QRectF inside(1, 1, outer.Width() - 2, outer.Height() - 2);
     for (const ui::TPictureElement& e : picture.Elements()) {
-        if (e.Kind != ui::TPictureElement::TKind::Text) continue;
-        const QRectF ink = meter.Ink(picture, e).translated(at);
+        if (!place.Host && IsBackground(picture, e)) continue;
+        const QRectF ink = meter.Ink(picture, e);
         if (ink.isEmpty()) continue;
+        const std::string what = What(e);
+        if (!Within(ink.translated(place.InHost), inside, Slack(scale)))
+            faults.push_back(where + ": " + what + " reaches the picture's edge (inks " + Describe(ink) + ")");
+        if (e.Kind != ui::TPictureElement::TKind::Text) continue;
+        if (!Within(ink, QRectF(e.X, e.Y, e.W, e.H), Slack(scale)))
+            faults.push_back(where + ": " + what + " inks " + Describe(ink) + " out of its box " +
+                             Describe(QRectF(e.X, e.Y, e.W, e.H)));
+        const int size = ui::qt::PictureTextFont(e).pixelSize();
+        if (size < kReadableText)
+            faults.push_back(where + ": " + what + " is drawn " + std::to_string(size) + " px high");
+        const QRectF shown = ink.translated(place.OnForm);
         for (const ShownFrame& f : frames) {
             const QRectF box(f.Box);
-            if (!box.intersects(ink)) continue;
+            if (!box.intersects(shown)) continue;
             const int pen = f.Shape->Pen().Width;
             const QRectF clear = box.adjusted(pen + 1, pen + 1, -(pen + 1), -(pen + 1));
-            if (!Within(ink, clear, Slack(scale)))
-                faults.push_back(where + ": text \"" + e.Text + "\" inks " + Describe(ink) + ", under the pen of " +
+            if (!Within(shown, clear, Slack(scale)))
+                faults.push_back(where + ": " + what + " inks " + Describe(shown) + ", under the pen of " +
                                  f.Shape->Name() + " (" + Describe(box) + ", pen " + std::to_string(pen) + ")");
         }
     }
@@ -208,16 +203,15 @@ TEST_F(BoardPictures, EveryTextIsWholeAndClearOfTheFramesAndNothingRunsOffItsPic
         for (const ui::TImage* image : images) {
             const QPoint at = ui::qt::WidgetOf(image)->mapTo(top, QPoint(0, 0));
             const std::string where = form->Name() + " " + image->Name();
-            if (!image->Picture().Empty()) {
-                CheckPicture(image->Picture(), meter, scale, where + " " + image->Picture().Name(), faults);
-                CheckTextsUnderFrames(image->Picture(), at, frames, meter, scale, where, faults);
-            }
+            if (!image->Picture().Empty())
+                CheckPicture(image->Picture(), {nullptr, QPoint(), at}, frames, meter, scale,
+                             where + " " + image->Picture().Name(), faults);
+            // Pictures the form draws onto the image.
             for (const ui::TCanvasOp& op : image->Canvas().Ops()) {
                 if (op.Kind != ui::TCanvasOp::TKind::Picture || !op.Picture) continue;
-                CheckPicture(*op.Picture, meter, scale, where + " " + op.Picture->Name(), faults,
-                             QPoint(op.Rect.Left, op.Rect.Top), image->Picture().Empty() ? nullptr : &image->Picture());
-                CheckTextsUnderFrames(*op.Picture, at + QPoint(op.Rect.Left, op.Rect.Top), frames, meter, scale,
-                                      where, faults);
+                const QPoint inHost(op.Rect.Left, op.Rect.Top);
+                CheckPicture(*op.Picture, {image->Picture().Empty() ? nullptr : &image->Picture(), inHost, at + inHost},
+                             frames, meter, scale, where + " " + op.Picture->Name(), faults);
             }
         }
         EXPECT_TRUE(faults.empty()) << Lines(faults);
@@ -235,7 +229,7 @@ TEST_F(BoardPictures, EveryPictureResourceKeepsItsTextsAndDrawingInside) {
         const std::string name = r->Name;
         ui::TPicture picture;
         if (!picture.LoadFromResource(name)) continue;
-        CheckPicture(picture, meter, scale, name, faults);
+        CheckPicture(picture, {}, {}, meter, scale, name, faults);
     }
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }

@@ -27,6 +27,10 @@ Qt::Alignment ToAlign(TAlignment a) {
     return Qt::AlignHCenter;
 }
 
+// An odd pen drawn along whole coordinates runs along the middle of the
+// pixels: its lines are offset by half a pixel.
+double PenOffset(int penWidth) { return (penWidth % 2) ? 0.5 : 0.0; }
+
 // A pen of width w drawn along a rectangle lies wholly inside it when the
 // path runs w/2 in from every edge.
 QRectF Inset(double x, double y, double w, double h, int penWidth) {
@@ -86,15 +90,14 @@ void PaintPictureElement(QPainter& painter, const TPictureElement& e) {
     case TPictureElement::TKind::Line: {
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
-        double off = (penWidth % 2) ? 0.5 : 0.0;
+        const double off = PenOffset(penWidth);
         painter.drawLine(QLineF(e.X + off, e.Y + off, e.X2 + off, e.Y2 + off));
         break;
     }
     case TPictureElement::TKind::Poly: {
         painter.setPen(pen);
         painter.setBrush(brush);
-        // As a line's: an odd pen runs along the middle of the pixels.
-        const double off = (penWidth % 2) ? 0.5 : 0.0;
+        const double off = PenOffset(penWidth);
         QPolygonF poly;
         for (const auto& [x, y] : e.Points) poly << QPointF(x + off, y + off);
         painter.drawPolygon(poly);
@@ -135,11 +138,11 @@ void PaintCanvas(QPainter& painter, const std::vector<TCanvasOp>& ops) {
         switch (op.Kind) {
         case TCanvasOp::TKind::Line:
             painter.setPen(pen);
-            // The end point itself is not drawn. An odd pen runs along the
-            // middle of the pixels, so a line along the top row stays inside
-            // the box at every scale.
+            // The end point itself is not drawn. Along the middle of the
+            // pixels, a line on the top row stays inside the box at every
+            // scale.
             if (r.Left != r.Right || r.Top != r.Bottom) {
-                const double off = (op.Pen.Width % 2) ? 0.5 : 0.0;
+                const double off = PenOffset(op.Pen.Width);
                 QLineF line(r.Left + off, r.Top + off, r.Right + off, r.Bottom + off);
                 line.setLength(std::max(line.length() - 1.0, 0.0));
                 painter.drawLine(line);
