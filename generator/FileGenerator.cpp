@@ -34,9 +34,10 @@ std::string FileGenerator::Piece(int i) const {
     return m_Text.substr(begin, m_PieceEnds[static_cast<size_t>(i)] - begin);
 }
 
-bool FileGenerator::SaveToFile(const std::string& path) const {
+bool FileGenerator::SaveToFile(const std::string& path, std::vector<platform::StagedFile>* stageInto) const {
     if (!platform::ForceFolderOf(path)) return false;
-    return platform::ReplaceFileWhole(path, m_Text.data(), m_Text.size()) == static_cast<long>(m_Text.size());
+    return platform::ReplaceFileWhole(path, m_Text.data(), m_Text.size(), stageInto) ==
+           static_cast<long>(m_Text.size());
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+struct StagedFile;
+}
+
 class FileGenerator {
 public:
     FileGenerator() = default;
@@ -25,9 +29,11 @@ public:
 
     // Creates a missing folder and writes every piece with one write to a
     // temporary file beside the path, which then replaces the old file: the
-    // file is written whole or not at all. True only when every byte was
-    // written (errno tells why not); no message is shown here.
-    bool SaveToFile(const std::string& path) const;
+    // file is written whole or not at all. Given `stageInto`, the temporary
+    // file waits there to be committed with the others of the list. True
+    // only when every byte was written (errno tells why not); no message is
+    // shown here.
+    bool SaveToFile(const std::string& path, std::vector<platform::StagedFile>* stageInto = nullptr) const;
 
     // The file as it will be written: the pieces back to back.
     const std::string& Text() const { return m_Text; }

@@ -212,15 +212,8 @@ bool TQuillon::Generate(const TMainBoard* board, const std::string& qpfPath) {
 
 bool TQuillon::WriteWhole(const std::string& path, const void* data, size_t size) {
     m_FailureReason.clear();
-    if (!m_pStaged) {
-        if (platform::ReplaceFileWhole(path, data, size) == static_cast<long>(size)) return true;
-        return FailedToWrite(path, errno);
-    }
-    platform::StagedFile file;
-    if (platform::StageFile(path, data, size, platform::StagedTarget::ReplaceLinks, file) != static_cast<long>(size))
-        return FailedToWrite(path, errno);
-    m_pStaged->push_back(std::move(file));
-    return true;
+    if (platform::ReplaceFileWhole(path, data, size, m_pStaged) == static_cast<long>(size)) return true;
+    return FailedToWrite(path, errno);
 }
 
 bool TQuillon::FailedToWrite(const std::string& path, int error) {
@@ -803,8 +796,8 @@ bool TQuillon::WriteHtmlReport(const TMainBoard* board, const std::string& path)
         html.TableEnd();
     }
     html.HtmlEnd();
-    // The report's folder is made when it is missing.
     const std::string htm = platform::ChangeFileExt(path, ".htm");
-    if (!platform::ForceFolderOf(htm)) return FailedToWrite(htm, errno);
-    return WriteWhole(htm, html.Text().data(), html.Text().size());
+    m_FailureReason.clear();
+    if (html.SaveToFile(htm, m_pStaged)) return true;
+    return FailedToWrite(htm, errno);
 }

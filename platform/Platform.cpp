@@ -602,8 +602,12 @@ long WriteFileAtomically(const std::string& path, const void* data, size_t size)
     return WriteWhole(path, data, size, StagedTarget::SaveThroughLinks);
 }
 
-long ReplaceFileWhole(const std::string& path, const void* data, size_t size) {
-    return WriteWhole(path, data, size, StagedTarget::ReplaceLinks);
+long ReplaceFileWhole(const std::string& path, const void* data, size_t size, std::vector<StagedFile>* stageInto) {
+    if (!stageInto) return WriteWhole(path, data, size, StagedTarget::ReplaceLinks);
+    StagedFile staged;
+    const long written = StageFile(path, data, size, StagedTarget::ReplaceLinks, staged);
+    if (written == static_cast<long>(size)) stageInto->push_back(std::move(staged));
+    return written;
 }
 
 bool ForceFolderOf(const std::string& path) {

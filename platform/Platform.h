@@ -138,8 +138,11 @@ void DiscardStagedFiles(std::vector<StagedFile>& files);
 // byte is written. Returns what StageFile returns, or -1 when the rename
 // fails. Settings files are saved through links (WriteFileAtomically),
 // generated files replace what stands under their names (ReplaceFileWhole).
+// Given `stageInto`, ReplaceFileWhole only stages the file there, to be
+// committed with the others of that list.
 long WriteFileAtomically(const std::string& path, const void* data, size_t size);
-long ReplaceFileWhole(const std::string& path, const void* data, size_t size);
+long ReplaceFileWhole(const std::string& path, const void* data, size_t size,
+                      std::vector<StagedFile>* stageInto = nullptr);
 
 // Creates the folder of a path (and every missing parent) when it is missing;
 // true when it exists afterwards (a path without a folder: true).

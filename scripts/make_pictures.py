@@ -604,6 +604,11 @@ def fit_size(text, w, h, bold=False, largest=11):
     return None
 
 
+def _capped(size):
+    """A label's size within the cap its kind of part shares."""
+    return size if _label_cap is None else min(size, _label_cap)
+
+
 def _label(p, x, y, w, h, label, colour="#e0e0e0", bold=False):
     """A part's label, as large as fits its box (at most 11 pixels), on one
     line or, where a word break lets it fit, on two (a tall narrow box: letter
@@ -627,8 +632,7 @@ def _label(p, x, y, w, h, label, colour="#e0e0e0", bold=False):
         return
     size = fit_size(label, w, h, bold)
     if size is not None:
-        if _label_cap is not None:
-            size = min(size, _label_cap)
+        size = _capped(size)
         if _label_sizes is not None:
             _label_sizes.append(size)
         p.text(x, y, w, h, label, size=size, color=colour, bold=bold)
@@ -641,9 +645,7 @@ def _label(p, x, y, w, h, label, colour="#e0e0e0", bold=False):
         room = h // max(len(letters), 1)
         sizes = [fit_size(c, w, room, bold) for c in letters]
         if h >= 2 * w and None not in sizes:
-            size = min(sizes)
-            if _label_cap is not None:
-                size = min(size, _label_cap)
+            size = _capped(min(sizes))
             # Letters a line apart, the column centred in the box.
             step = min(room, round(size * 1.2))
             top = y + (h - step * len(letters)) // 2

@@ -30,7 +30,9 @@ TEST_F(AppTest, EveryBoardFormHasEveryControlItsDescriptionNames) {
             ui::TComponent* found = form->FindComponent(name);
             EXPECT_NE(found, nullptr) << name;
             // Found under its own name, not another one's in other letter case.
-            if (found != nullptr) EXPECT_EQ(found->Name(), name);
+            if (found != nullptr) {
+                EXPECT_EQ(found->Name(), name);
+            }
         }
     }
 }

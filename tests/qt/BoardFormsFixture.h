@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "app/UnitMain.h"
 #include "support/TestSupport.h"
@@ -35,6 +36,22 @@ inline std::string Lines(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& l : lines) out += "  " + l + "\n";
     return out;
+}
+
+// The same tests again at 120 dpi (QT_FONT_DPI=120: Qt scales every window by
+// 1.25, as on a desktop set to 120 dpi), in a process of their own, since the
+// dpi is fixed when the Qt application starts. A test that starts them skips
+// itself in that child (IsChildAt120Dpi). `passed` is gtest's count of the
+// tests the filter runs ("1 test", "3 tests").
+inline bool IsChildAt120Dpi() { return std::getenv("QT_FONT_DPI") != nullptr; }
+
+inline void ExpectPassingAt120Dpi(const std::string& filter, const std::string& passed) {
+    std::string output;
+    const int code = test_support::RunCommand("QT_QPA_PLATFORM=offscreen QT_FONT_DPI=120 /proc/" +
+                                                  std::to_string(getpid()) + "/exe --gtest_filter=" + filter + " 2>&1",
+                                              &output);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] " + passed), std::string::npos) << output;
 }
 
 class BoardFormsFixture : public ::testing::Test {

@@ -72,18 +72,10 @@ TEST_F(BoardFormsLayout, EveryFormFitsTheScreenAndShowsEveryControlWhole) {
     }
 }
 
-// The same at 120 dpi: Qt scales every window by 1.25, as on a desktop set to
-// 120 dpi; text is hinted at that size. A process of its own, since the
-// dpi is fixed when the Qt application starts.
+// The same at 120 dpi.
 TEST(BoardFormsLayoutAt120Dpi, EveryFormFitsAndShowsEveryControlWhole) {
-    if (std::getenv("QT_FONT_DPI") != nullptr) GTEST_SKIP() << "runs as the child of itself";
-    std::string output;
-    const int code = test_support::RunCommand(
-        "QT_QPA_PLATFORM=offscreen QT_FONT_DPI=120 /proc/" + std::to_string(getpid()) +
-            "/exe --gtest_filter=BoardFormsLayout.EveryFormFitsTheScreenAndShowsEveryControlWhole 2>&1",
-        &output);
-    EXPECT_EQ(code, 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    if (qt_forms::IsChildAt120Dpi()) GTEST_SKIP() << "runs as the child of itself";
+    qt_forms::ExpectPassingAt120Dpi("BoardFormsLayout.EveryFormFitsTheScreenAndShowsEveryControlWhole", "1 test");
 }
 
 TEST_F(BoardFormsLayout, EnterInAnEditBoxLeavesTheFormOpen) {

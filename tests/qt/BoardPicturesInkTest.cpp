@@ -234,16 +234,10 @@ TEST_F(BoardPictures, EveryPictureResourceKeepsItsTextsAndDrawingInside) {
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
-// The same at 120 dpi, in a process of its own (the dpi is fixed when the Qt
-// application starts).
+// The same at 120 dpi.
 TEST(BoardPicturesAt120Dpi, EveryTextIsWholeAndNothingRunsOffItsPicture) {
-    if (std::getenv("QT_FONT_DPI") != nullptr) GTEST_SKIP() << "runs as the child of itself";
-    std::string output;
-    const int code = test_support::RunCommand("QT_QPA_PLATFORM=offscreen QT_FONT_DPI=120 /proc/" +
-                                                  std::to_string(getpid()) + "/exe --gtest_filter=BoardPictures.* 2>&1",
-                                              &output);
-    EXPECT_EQ(code, 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 3 tests"), std::string::npos) << output;
+    if (qt_forms::IsChildAt120Dpi()) GTEST_SKIP() << "runs as the child of itself";
+    qt_forms::ExpectPassingAt120Dpi("BoardPictures.*", "3 tests");
 }
 
 }  // namespace
