@@ -31,8 +31,11 @@ std::string FpgaLogo(int w, int h) {
         pic += platform::Format("text %d %d %d 16 \"Development Kits\" size=11 color=#505a66 align=left\n",
                                 textLeft, h / 2 + 2, textWidth);
     } else {
+        // "FPGA" in bold is a little more than three times as wide as it is
+        // high: a size that leaves it a pixel of room at every scale.
+        const int size = std::min({22, h - 8, (textWidth - 2) * 100 / 302});
         pic += platform::Format("text %d %d %d %d \"FPGA\" size=%d bold color=#1d4f91 align=left\n", textLeft, 0,
-                                textWidth, h, std::min(22, h - 8));
+                                textWidth, h, size);
     }
     return pic;
 }

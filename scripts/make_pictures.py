@@ -312,9 +312,9 @@ def card(name, label, family, kind, badges=()):
     size = 10 if len(label) <= 5 else 8
     p.text(15, 48, 50, 12, label, size=size, color="#1a1a1a", bold=True)
     for i, b in enumerate(badges):
-        x = 54 - i * 25
-        p.rect(x, 17, 22, 10, fill=BADGE[b], radius=2)
-        p.text(x, 17, 22, 10, b, size=7, color="#ffffff", bold=True)
+        x = 50 - i * 28
+        p.rect(x, 17, 26, 11, fill=BADGE[b], radius=2)
+        p.text(x, 17, 26, 11, b, size=READABLE, color="#ffffff", bold=True)
     return name, p
 
 
@@ -566,7 +566,7 @@ _ADVANCE = {
 }
 
 # The smallest text a user reads on a picture, in pixels.
-READABLE = 7
+READABLE = 8
 
 # Texts of a part under a highlight frame keep clear of the frame's pen,
 # drawn inside the frame's rectangle: the part's drawing stands a pixel
@@ -574,6 +574,11 @@ READABLE = 7
 # (a board's "frame_pen", 3 unless it says otherwise).
 FRAME_PEN = 3
 _label_inset = 0
+# A label keeps its ink off the outline of its part and the pixel beside it.
+OUTLINE_GAP = 2
+# The box of the part being drawn (x, y, w, h), inside which a text's box may
+# grow to hold the whole height of its font; None: a text keeps its box.
+_part_box = None
 # The largest size a label may take (None: as large as fits), and the sizes
 # the labels drawn took, when asked for (see described_board).
 _label_cap = None
@@ -589,53 +594,126 @@ def text_width(text, size, bold=False):
     return math.ceil(sum(table[ord(c) - 32] if 32 <= ord(c) < 127 else 1000 for c in text) * size / 1000)
 
 
-def ink_height(text, size):
-    """The height the ink of a text takes: capitals and digits, with the
-    descent of g, j, p, q, y and the ascent of lower-case letters."""
-    descends = any(c in "gjpqy,;" for c in text)
-    return round(size * (0.76 + (0.24 if descends else 0))) + 1
+# How far the ink of a line reaches above and below the middle of the box it
+# is centred in, by pixel size, in tenths of a pixel: the most the painter
+# inks, at 96 and at 120 dpi, into a box of even and of odd height. Per size:
+# above and below for capitals, digits and tall lower-case letters (even,
+# odd height), then the same for a Q's tail and the marks that reach a little
+# below the line, then for descenders (J among them).
+_INK_REACH = {
+    8: (40, 45, 30, 31, 40, 45, 40, 39, 40, 45, 50, 47),
+    9: (40, 35, 34, 35, 40, 35, 42, 45, 40, 35, 50, 55),
+    10: (50, 45, 38, 37, 50, 45, 50, 55, 50, 45, 60, 65),
+    11: (46, 45, 40, 41, 46, 45, 60, 57, 46, 45, 70, 65),
+    12: (60, 55, 44, 45, 50, 49, 60, 65, 60, 55, 70, 75),
+    13: (54, 55, 50, 49, 54, 53, 70, 65, 54, 55, 80, 75),
+    14: (60, 65, 52, 51, 50, 55, 70, 67, 60, 65, 90, 85),
+    15: (70, 65, 54, 55, 70, 65, 70, 75, 70, 65, 100, 105),
+    16: (68, 67, 60, 59, 60, 65, 80, 75, 68, 67, 110, 105),
+    17: (80, 85, 62, 61, 70, 75, 90, 85, 80, 85, 102, 101),
+    18: (80, 77, 66, 65, 70, 69, 90, 95, 80, 77, 106, 105),
+    19: (82, 85, 70, 69, 74, 75, 100, 95, 82, 85, 120, 115),
+    20: (80, 85, 72, 73, 78, 77, 100, 97, 86, 85, 120, 115),
+    21: (90, 85, 76, 75, 90, 85, 100, 105, 90, 91, 130, 135),
+    22: (86, 87, 80, 79, 86, 87, 112, 111, 94, 95, 140, 135),
+    23: (100, 105, 82, 83, 92, 95, 114, 115, 100, 105, 140, 135),
+    24: (110, 105, 86, 87, 100, 95, 120, 125, 110, 105, 142, 145),
+    25: (100, 105, 90, 89, 100, 101, 130, 125, 100, 105, 150, 145),
+    26: (110, 105, 94, 95, 110, 105, 130, 135, 110, 105, 160, 165),
+    27: (110, 109, 96, 97, 110, 109, 130, 135, 110, 109, 160, 165),
+    28: (120, 125, 100, 99, 110, 115, 140, 139, 120, 125, 170, 165),
+    29: (120, 119, 104, 105, 110, 111, 144, 145, 120, 119, 170, 175),
+    30: (130, 125, 106, 107, 120, 115, 146, 147, 130, 125, 180, 185),
+    31: (128, 127, 110, 111, 120, 119, 150, 151, 128, 127, 190, 185),
+    32: (132, 133, 114, 115, 124, 125, 160, 165, 132, 133, 200, 205),
+    33: (150, 145, 118, 117, 140, 135, 166, 165, 150, 145, 190, 195),
+    34: (142, 145, 120, 121, 134, 135, 170, 169, 142, 145, 200, 201),
+    35: (150, 145, 130, 135, 140, 137, 172, 175, 150, 145, 210, 215),
+    36: (150, 151, 130, 135, 142, 143, 176, 175, 150, 151, 210, 215),
+    37: (160, 165, 140, 135, 150, 155, 190, 185, 160, 165, 220, 215),
+    38: (160, 159, 140, 145, 152, 151, 190, 195, 160, 159, 230, 235),
+    39: (164, 165, 150, 145, 160, 165, 200, 195, 164, 165, 240, 235),
+    40: (170, 175, 150, 145, 170, 175, 200, 197, 170, 175, 250, 245),
+}
+_BELOW_LINE = ("Q,;/", "gjpqyJ|()[]{}")
+
+
+def ink_fits(text, size, h):
+    """Whether the ink of a line of text at that size lies inside a box h
+    pixels high that it is centred in."""
+    reach = _INK_REACH.get(size)
+    if reach is None:
+        return False
+    odd = h % 2
+    classes = [0] + [k + 1 for k, marks in enumerate(_BELOW_LINE) if any(c in marks for c in text)]
+    return all(2 * reach[4 * k + odd] <= 10 * h and 2 * reach[4 * k + 2 + odd] <= 10 * h for k in classes)
 
 
 def fit_size(text, w, h, bold=False, largest=11):
     """The largest readable size at which the text fits the box, or None."""
     for size in range(largest, READABLE - 1, -1):
-        if text_width(text, size, bold) <= w and ink_height(text, size) <= h:
+        if text_width(text, size, bold) <= w and ink_fits(text, size, h):
             return size
     return None
 
 
+def line_height(size):
+    """The height of a line of the picture font at that pixel size (its
+    ascent and descent), which the painter centres in a text's box."""
+    return math.ceil(size * 1.17) + 1
+
+
 def _capped(size):
-    """A label's size within the cap its kind of part shares."""
-    return size if _label_cap is None else min(size, _label_cap)
+    """A label's size within the cap its kind of part shares, noted when the
+    sizes are being gathered."""
+    size = size if _label_cap is None else min(size, _label_cap)
+    if _label_sizes is not None:
+        _label_sizes.append(size)
+    return size
 
 
-def _label(p, x, y, w, h, label, colour="#e0e0e0", bold=False):
+def _text(p, x, y, w, h, text, size, colour, bold=False):
+    """A text centred in its box (x, y, w, h). Where the part leaves room,
+    the box grows about its centre to the height of a line of the font and
+    by two pixels on either side, so that the painter, which clips a text to
+    its box, cuts none of it at any scale."""
+    if _part_box is not None:
+        px, py, pw, ph = _part_box
+        down = max(0, min((line_height(size) - h + 1) // 2, y - py - 1, py + ph - 1 - (y + h)))
+        across = max(0, min(2, x - px - 1, px + pw - 1 - (x + w)))
+        x, y, w, h = x - across, y - down, w + 2 * across, h + 2 * down
+    p.text(x, y, w, h, text, size=size, color=colour, bold=bold)
+
+
+def _label(p, x, y, w, h, label, colour="#e0e0e0", bold=False, largest=11):
     """A part's label, as large as fits its box (at most 11 pixels), on one
     line or, where a word break lets it fit, on two (a tall narrow box: letter
-    under letter); left out where it cannot be read (under 7 pixels). A label
-    "LONG|SHORT" offers shorter forms, drawn where the longer does not fit.
-    Under a frame the box keeps clear of the frame's pen."""
+    under letter); left out where it cannot be read (under 8 pixels). A label
+    "LONG|SHORT" offers shorter forms, drawn where the longer does not fit;
+    "FIRST\nSECOND" is always drawn on two lines. The label keeps clear of
+    its part's outline and, under a frame, of the frame's pen."""
     if not label:
         return
+    inset = max(_label_inset, OUTLINE_GAP)
+    x, y, w, h = x + inset, y + inset, w - 2 * inset, h - 2 * inset
     if "|" in label:
         # Alternatives, longest first: the first that can be read is drawn.
         options = label.split("|")
         for option in options[:-1]:
-            if fit_size(option, w - 2 * _label_inset, h - 2 * _label_inset, bold) is not None:
+            if fit_size(option, w, h, bold, largest) is not None:
                 label = option
                 break
         else:
             label = options[-1]
-    x, y, w, h = x + _label_inset, y + _label_inset, w - 2 * _label_inset, h - 2 * _label_inset
     if w < READABLE or h < READABLE:
         # A sliver of a part (a slot seen edge on) carries no text.
         return
-    size = fit_size(label, w, h, bold)
+    size = None if "\n" in label else fit_size(label, w, h, bold, largest)
     if size is not None:
-        size = _capped(size)
-        if _label_sizes is not None:
-            _label_sizes.append(size)
-        p.text(x, y, w, h, label, size=size, color=colour, bold=bold)
+        _text(p, x, y, w, h, label, _capped(size), colour, bold)
+        return
+    if "\n" in label:
+        _two_lines(p, x, y, w, h, [tuple(label.split("\n", 1))], label, colour, bold, largest)
         return
     words = label.split(" ")
     if len(words) < 2:
@@ -650,23 +728,30 @@ def _label(p, x, y, w, h, label, colour="#e0e0e0", bold=False):
             step = min(room, round(size * 1.2))
             top = y + (h - step * len(letters)) // 2
             for i, c in enumerate(letters):
-                p.text(x, top + i * step, w, step, c, size=size, color=colour, bold=bold)
+                _text(p, x, top + i * step, w, step, c, size, colour, bold)
             return
         DROPPED.append(label)
         return
+    _two_lines(p, x, y, w, h, [(" ".join(words[:cut]), " ".join(words[cut:])) for cut in range(1, len(words))],
+               label, colour, bold, largest)
+
+
+def _two_lines(p, x, y, w, h, choices, label, colour, bold, largest):
+    """A label on two lines, one above the other in the box: of the choices
+    of lines, the one that can be drawn largest."""
     best = None
-    for cut in range(1, len(words)):
-        lines = (" ".join(words[:cut]), " ".join(words[cut:]))
-        sizes = [fit_size(line, w, h // 2, bold) for line in lines]
+    for lines in choices:
+        sizes = [fit_size(line, w, h // 2, bold, largest) for line in lines]
         if None not in sizes and (best is None or min(sizes) > best[0]):
             best = (min(sizes), lines)
     if best is None:
         DROPPED.append(label)
         return
     size, lines = best
+    size = _capped(size)
     top = y + (h - 2 * (h // 2)) // 2
     for i, line in enumerate(lines):
-        p.text(x, top + i * (h // 2), w, h // 2, line, size=size, color=colour, bold=bold)
+        _text(p, x, top + i * (h // 2), w, h // 2, line, size, colour, bold)
 
 
 def _count(opts, default, across):
@@ -677,14 +762,28 @@ def part_fpga(p, x, y, w, h, label, opts):
     p.rect(x, y, w, h, fill="#242424", pen="#0a0a0a", width=2, radius=3)
     p.rect(x + 4, y + 4, w - 8, h - 8, fill="#3a3a3a", radius=2)
     p.ellipse(x + 6, y + 6, 4, 4, fill="#5a5a5a")
-    _label(p, x + 4, y + h // 3, w - 8, h // 3, label or "FPGA", "#a8a8a8", True)
+    _label(p, x + 4, y + 4, w - 8, h - 8, label or "FPGA", "#a8a8a8", True)
+
+
+def _clear_box(x, y, w, h):
+    """Where the round features of a part (button caps, jacks, lenses, pin
+    marks) are drawn: under a frame, a pixel clear of its pen."""
+    i = _label_inset
+    return x + i, y + i, max(w - 2 * i, 1), max(h - 2 * i, 1)
+
+
+def _round_margin(margin):
+    """The room a round feature leaves to its part's edge: less under a
+    frame, whose pen already stands between them."""
+    return max(margin - 2, 0) if _label_inset else margin
 
 
 def part_chip(p, x, y, w, h, label, opts):
     p.rect(x, y, w, h, fill="#1e1e1e", pen="#000000", radius=1)
     # The pin-1 mark, where it does not run into the chip's marking.
     if w >= 8 and h >= 8 and (not label or h >= 26):
-        p.ellipse(x + 2, y + 2, 3, 3, fill="#555555")
+        m = _label_inset + 1 if _label_inset else 2
+        p.ellipse(x + m, y + m, 3, 3, fill="#555555")
     _label(p, x, y, w, h, label, "#bdbdbd")
 
 
@@ -712,14 +811,16 @@ def part_button(p, x, y, w, h, label, opts):
     vertical = opts.get("vertical", h > w)
     n = _count(opts, 4, (h if vertical else w) // 8)
     p.rect(x, y, w, h, fill="#cfcfcf", pen="#616161")
+    x, y, w, h = _clear_box(x, y, w, h)
+    margin = _round_margin(4)
     for i in range(n):
         if vertical:
             cy = y + h * i // n
-            d = max(min(w, h // n) - 4, 2)
+            d = max(min(w, h // n) - margin, 2)
             p.ellipse(x + (w - d) // 2, cy + (h // n - d) // 2, d, d, fill="#424242")
         else:
             cx = x + w * i // n
-            d = max(min(h, w // n) - 4, 2)
+            d = max(min(h, w // n) - margin, 2)
             p.ellipse(cx + (w // n - d) // 2, y + (h - d) // 2, d, d, fill="#424242")
 
 
@@ -746,8 +847,9 @@ def part_seg7(p, x, y, w, h, label, opts):
     vertical = opts.get("vertical", h > w * 2)
     n = _count(opts, 4, (h if vertical else w) // 8)
     p.rect(x, y, w, h, fill="#111111", pen="#000000")
-    # The digits keep clear of a frame's pen, as labels do.
-    inner = max(_label_inset, 1)
+    # The digits keep clear of a frame's pen and of the display's edge, as
+    # labels do.
+    inner = max(_label_inset, OUTLINE_GAP)
     ix, iy, iw, ih = x + inner, y + inner, w - 2 * inner, h - 2 * inner
     for i in range(n):
         if vertical:
@@ -756,7 +858,7 @@ def part_seg7(p, x, y, w, h, label, opts):
             cx, cy, cw, ch = ix + iw * i // n, iy, iw // n, ih
         size = fit_size("8", cw, ch, True, largest=40)
         if size is not None:
-            p.text(cx, cy, cw, ch, "8", size=size, color="#d32f2f", bold=True)
+            _text(p, cx, cy, cw, ch, "8", _capped(size), "#d32f2f", True)
 
 
 def part_lcd(p, x, y, w, h, label, opts):
@@ -834,6 +936,7 @@ def part_usb(p, x, y, w, h, label, opts):
 def part_sma(p, x, y, w, h, label, opts):
     vertical = opts.get("vertical", h > w)
     n = _count(opts, 1, max((h if vertical else w) // max(min(w, h), 1), 1))
+    x, y, w, h = _clear_box(x, y, w, h)
     for i in range(n):
         if vertical:
             bx, by, bw, bh = x, y + h * i // n, w, h // n
@@ -860,12 +963,13 @@ def part_audio(p, x, y, w, h, label, opts):
     n = _count(opts, 3, max((h if vertical else w) // max(min(w, h), 1), 1))
     p.rect(x, y, w, h, fill="#1c1c1c", pen="#000000")
     colours = ["#43a047", "#ec407a", "#1e88e5", "#fdd835"]
+    x, y, w, h = _clear_box(x, y, w, h)
     for i in range(n):
         if vertical:
             bx, by, bw, bh = x, y + h * i // n, w, h // n
         else:
             bx, by, bw, bh = x + w * i // n, y, w // n, h
-        d = max(min(bw, bh) - 4, 2)
+        d = max(min(bw, bh) - _round_margin(4), 2)
         p.ellipse(bx + (bw - d) // 2, by + (bh - d) // 2, d, d, fill=colours[i % 4])
 
 
@@ -894,13 +998,15 @@ def part_pcie(p, x, y, w, h, label, opts):
 
 def part_fan(p, x, y, w, h, label, opts):
     p.rect(x, y, w, h, fill="#212121", pen="#000000")
-    d = max(min(w, h) - 4, 2)
+    x, y, w, h = _clear_box(x, y, w, h)
+    d = max(min(w, h) - _round_margin(4), 2)
     p.ellipse(x + (w - d) // 2, y + (h - d) // 2, d, d, fill="#424242", pen="#757575")
 
 
 def part_power(p, x, y, w, h, label, opts):
     p.rect(x, y, w, h, fill="#111111", pen="#000000")
-    d = max(min(w, h) - 6, 2)
+    x, y, w, h = _clear_box(x, y, w, h)
+    d = max(min(w, h) - _round_margin(6), 2)
     p.ellipse(x + (w - d) // 2, y + (h - d) // 2, d, d, fill="#3a3a3a")
 
 
@@ -921,14 +1027,16 @@ def part_mark(p, x, y, w, h, label, opts):
 def part_ir(p, x, y, w, h, label, opts):
     """An infrared receiver: a black body with its dark lens dome."""
     p.rect(x, y, w, h, fill="#141414", pen="#000000", radius=2)
-    d = max(min(w, h) - 4, 2)
+    x, y, w, h = _clear_box(x, y, w, h)
+    d = max(min(w, h) - _round_margin(4), 2)
     p.ellipse(x + (w - d) // 2, y + (h - d) // 2, d, d, fill="#4a1420", pen="#2a0a10")
 
 
 def part_ps2(p, x, y, w, h, label, opts):
     """A PS/2 socket: a round mini-DIN in a square housing."""
     p.rect(x, y, w, h, fill=opts.get("colour", "#6a3d9a"), pen="#2b1740", radius=2)
-    d = max(min(w, h) - 6, 2)
+    x, y, w, h = _clear_box(x, y, w, h)
+    d = max(min(w, h) - _round_margin(6), 2)
     cx, cy = x + (w - d) // 2, y + (h - d) // 2
     p.ellipse(cx, cy, d, d, fill="#1a1a1a", pen="#000000")
     if d >= 10:
@@ -941,6 +1049,7 @@ def part_serial(p, x, y, w, h, label, opts):
     p.poly([(x, y), (x + w - 1, y), (x + w - 1 - w // 8, y + h - 1), (x + w // 8, y + h - 1)],
            fill="#9e9e9e", pen="#424242")
     vertical = h > w
+    x, y, w, h = _clear_box(x, y, w, h)
     if min(w, h) >= 10:
         for i in range(5):
             if vertical:
@@ -966,6 +1075,65 @@ PART_KINDS = {
     "block": part_block, "mark": part_mark, "ir": part_ir, "ps2": part_ps2, "serial": part_serial,
     "sfp": part_sfp, "qsfp": part_sfp,
 }
+
+
+# The kinds of part that may stand over the board's edge: connectors and
+# sockets. Every other part is drawn inside the board's outline.
+EDGE_KINDS = {"header", "hsmc", "kvir", "fmc", "sodimm", "rj45", "usb", "vga", "hdmi", "audio", "sd", "sata",
+              "pcie", "power", "serial", "sfp", "qsfp", "sma", "ps2"}
+
+# A label printed on the board beside its part ({"silk": "above"}, "below",
+# "left" or "right"): its size in pixels, and the room it leaves between its
+# box and the part.
+SILK_SIZE = 9
+SILK_GAP = 2
+
+
+def _options(part):
+    return part[4] if len(part) > 4 else {}
+
+
+def _inside(box, outer):
+    x, y, w, h = box
+    ox, oy, ow, oh = outer
+    return ox <= x and oy <= y and x + w <= ox + ow and y + h <= oy + oh
+
+
+def _drawn(part, x=None, y=None):
+    """Where a part is drawn (at its place, or at x, y): a frame drawn with a
+    pen of width 3 hides the part's border, so under a frame the part keeps a
+    pixel inside the frame's rectangle on each side."""
+    frame, _, (px, py, pw, ph) = part[:3]
+    x, y = (px, py) if x is None else (x, y)
+    inset = 1 if frame and pw > 4 and ph > 4 else 0
+    return (x + inset, y + inset, pw - 2 * inset, ph - 2 * inset)
+
+
+def _common(a, b):
+    """The part of box a that lies in box b."""
+    x, y = max(a[0], b[0]), max(a[1], b[1])
+    return (x, y, min(a[0] + a[2], b[0] + b[2]) - x, min(a[1] + a[3], b[1] + b[3]) - y)
+
+
+def _meet(a, b, margin=0):
+    """Whether two boxes overlap, or come within margin pixels of each other."""
+    return (a[0] < b[0] + b[2] + margin and b[0] < a[0] + a[2] + margin and
+            a[1] < b[1] + b[3] + margin and b[1] < a[1] + a[3] + margin)
+
+
+def silk_box(part):
+    """The box of a part's label printed beside it: as wide as the text and
+    a pixel more on each side, as high as a line, centred on the part's side
+    that the option names."""
+    (px, py, pw, ph), text, side = part[2], part[3], _options(part)["silk"]
+    bw, bh = text_width(text, SILK_SIZE) + 2, line_height(SILK_SIZE)
+    if side in ("above", "below"):
+        bx = px + (pw - bw) // 2
+        by = py - SILK_GAP - bh if side == "above" else py + ph + SILK_GAP
+    else:
+        by = py + (ph - bh) // 2
+        bx = px - SILK_GAP - bw if side == "left" else px + pw + SILK_GAP
+    return (bx, by, bw, bh)
 
 
 def described_board(desc, canvas_width=None):
@@ -995,41 +1163,65 @@ def described_board(desc, canvas_width=None):
         x, y = px - ox, py - oy
         return x <= dx + hx + 10 and dx + hx - 1 <= x + pw and y <= hy + 10 and hy - 1 <= y + ph
 
+    # Labels printed on the board beside their parts (a part too small to
+    # carry its own), in panel coordinates.
+    silk_labels = [(silk_box(part), part[3]) for part in desc["parts"] if _options(part).get("silk")]
     standing = [part[2] for part in desc["parts"]] + ([title_box] if title_box else [])
+    # Every part, name plate and printed label stands on the board (a
+    # connector may cover its edge, none runs out past it), and no printed
+    # label on another's place.
+    board_box = (ox + dx + 1, oy + 1, w - 2, h - 2)
+    for box in [_drawn(part) for part in desc["parts"]] + standing[len(desc["parts"]):] + [b for b, _ in silk_labels]:
+        if not _inside(box, board_box):
+            raise SystemExit(f"{desc['resource']}: {box} runs out past the board's edge {board_box}")
+    for box, text in silk_labels:
+        for other in standing:
+            if _meet(box, other, 1):
+                raise SystemExit(f"{desc['resource']}: the label {text!r} at {box} runs into {other}")
+    standing += [b for b, _ in silk_labels]
     for hx, hy in ((6, 6), (w - 16, 6), (6, h - 16), (w - 16, h - 16)):
         if not any(covers(box, hx, hy) for box in standing):
             p.ellipse(dx + hx, hy, 10, 10, fill="#d9d9d9", pen="#8f8f8f")
+    global _part_box
     if title_box:
         tx, ty, tw, th = title_box
         p.rect(tx - ox, ty - oy, tw, th, fill="#f5f5f5", pen="#bdbdbd", radius=3)
-        p.text(tx - ox, ty - oy, tw, th, desc["title"], size=max(7, min(14, th - 4)), color="#1a1a1a", bold=True)
+        _part_box = (tx - ox, ty - oy, tw, th)
+        _label(p, tx - ox, ty - oy, tw, th, desc["title"], "#1a1a1a", True, largest=14)
+        _part_box = None
+        p.add(f"part plate {tx - ox} {ty - oy} {tw} {th}")
+    for (bx, by, bw, bh), text in silk_labels:
+        p.text(bx - ox, by - oy, bw, bh, text, size=SILK_SIZE, color=silk)
 
     def draw(pic, part, x, y, cap=None):
         """Draws a part at (x, y) of pic; its labels keep clear of its
         frame's pen and take at most the size cap."""
-        global _label_inset, _label_cap
+        global _label_inset, _label_cap, _part_box
         frame, kind, (_, _, pw, ph), label = part[:4]
-        # A frame drawn with a pen of width 3 hides the part's border: the
-        # part keeps a pixel inside the frame's rectangle on each side.
-        inset = 1 if frame and pw > 4 and ph > 4 else 0
+        if _options(part).get("silk"):
+            label = ""  # printed beside the part
+        box = _drawn(part, x, y)
+        if kind not in EDGE_KINDS:
+            # Only a connector reaches over the board's outline.
+            box = _common(box, (dx + 3, 3, w - 6, h - 6))
         _label_inset = desc.get("frame_pen", FRAME_PEN) if frame else 0
         _label_cap = cap
-        PART_KINDS[kind](pic, x + inset, y + inset, pw - 2 * inset, ph - 2 * inset, label,
-                         part[4] if len(part) > 4 else {})
+        _part_box = (x, y, pw, ph)
+        PART_KINDS[kind](pic, *box, label, _options(part))
         _label_inset = 0
         _label_cap = None
+        _part_box = None
 
     def alike(part):
-        frame, kind, (_, _, pw, ph) = part[:3]
-        return (kind, pw, ph, bool(frame))
+        return part[1]
 
-    # Parts of one kind and size (the four QSFP+ cages, the QDR chips) label
+    # Parts of one kind (the chips, the oscillators, the QSFP+ cages) label
     # alike: at the size the longest of their labels can take.
     global _label_sizes
     shared = {}
     for part in desc["parts"]:
         _label_sizes = []
-        draw(Pic(w, h), part, 0, 0)
+        draw(Pic(cw, h), part, part[2][0] - ox, part[2][1] - oy)
         if _label_sizes:
             shared[alike(part)] = min(shared.get(alike(part), 99), min(_label_sizes))
     _label_sizes = None
@@ -1056,7 +1248,10 @@ def extra_picture(desc):
         opts = part[3] if len(part) > 3 else {}
         if x < 0 or y < 0 or x + pw > w or y + ph > h:
             raise SystemExit(f"{desc['resource']}: part {kind} at {(x, y, pw, ph)} leaves the picture")
+        global _part_box
+        _part_box = (x, y, pw, ph)
         PART_KINDS[kind](p, x, y, pw, ph, label, opts)
+        _part_box = None
         p.add(f"part {kind} {x} {y} {pw} {ph}")
     return desc["resource"], p
 

@@ -20,8 +20,8 @@ BOARD = {
         ("ShapeGpio1", "header", (374, 136, 24, 124), "", {"count": 20}),
         ("ShapeADC", "header", (34, 222, 22, 48), "", {"count": 5}),
         # Where the form's EPCQ frame stands: no setting shows it, so the
-        # label takes the whole chip.
-        (None, "chip", (156, 227, 22, 29), "EPCQ"),
+        # chip is drawn wide enough for its label.
+        (None, "chip", (144, 227, 34, 29), "EPCQ"),
         ("ShapeSDRAM", "chip", (182, 232, 56, 30), "SDRAM"),
         ("ShapeSeg7", "seg7", (62, 258, 111, 31), "", {"count": 6}),
         ("ShapeLED", "led", (58, 290, 156, 12), "", {"count": 10}),

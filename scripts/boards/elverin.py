@@ -12,10 +12,7 @@ BOARD = {
         ("ShapeGpio0", "header", (59, 49, 202, 22), "GPIO 0", {"count": 20}),
         ("ShapeArduino_0", "header", (60, 72, 194, 16), "", {"rows": 1, "count": 26}),
         ("ShapeHPS", "chip", (145, 101, 35, 33), "HPS"),
-        ("ShapeOSC", "osc", (167, 194, 21, 28), ""),
-        # Its marking ("50M", in two lines) on the can, clear of the frame's pen.
-        (None, "osc", (170, 197, 15, 11), "50"),
-        (None, "osc", (170, 208, 15, 11), "M"),
+        ("ShapeOSC", "osc", (167, 194, 21, 28), "50M|50"),
         ("ShapeSwitch", "switch", (132, 225, 75, 32), "", {"count": 4}),
         ("ShapeArduino_1", "header", (96, 263, 157, 16), "", {"rows": 1, "count": 20}),
         ("ShapeLED", "led", (308, 263, 54, 17), "", {"count": 8}),

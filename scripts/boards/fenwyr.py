@@ -24,7 +24,7 @@ BOARD = {
         ("ShapeSRAM", "chip", (62, 132, 46, 26), "SRAM"),
         ("ShapeFlash", "chip", (62, 166, 46, 26), "FLASH"),
         (None, "fpga", (126, 100, 96, 96), "Cyclone IV"),
-        ("ShapeOSC", "osc", (238, 100, 24, 16), "50M"),
+        ("ShapeOSC", "osc", (238, 100, 24, 16), "50M|50"),
         ("ShapeLCD", "lcd", (272, 96, 94, 38), ""),
         ("ShapeHSMC", "hsmc", (374, 100, 26, 170), "", {"vertical": True}),
         ("ShapeLED", "led", (62, 214, 200, 12), "", {"count": 18}),

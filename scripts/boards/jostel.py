@@ -16,8 +16,8 @@ BOARD = {
     "parts": [
         ("ShapeUSB", "usb", (58, 64, 58, 33), ""),
         ("ShapeAudio", "audio", (120, 56, 60, 41), "", {"count": 3}),
-        ("ShapeTvDecode1", "chip", (180, 56, 25, 41), "TV1"),
-        ("ShapeTvDecode2", "chip", (208, 56, 25, 41), "TV2"),
+        ("ShapeTvDecode1", "chip", (180, 56, 25, 41), "TV\n1"),
+        ("ShapeTvDecode2", "chip", (208, 56, 25, 41), "TV\n2"),
         ("ShapeVGA", "vga", (240, 56, 49, 41), ""),
         ("ShapeEthernet", "rj45", (296, 56, 30, 50), ""),
         ("ShapeRS232", "serial", (328, 56, 61, 41), ""),

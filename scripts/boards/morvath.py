@@ -14,7 +14,7 @@ BOARD = {
         ("ShapeGPIO_0", "header", (20, 80, 80, 14), "", {"count": 20}),
         ("ShapeGPIO_1", "header", (110, 80, 80, 14), "", {"count": 20}),
         ("ShapeDDR2", "sodimm", (296, 100, 40, 150), "DDR2"),
-        ("ShapeOSC", "osc", (200, 110, 18, 16), "50"),
+        ("ShapeOSC", "osc", (200, 110, 18, 16), "50M", {"silk": "above"}),
         ("ShapeTemp", "chip", (230, 110, 14, 14), ""),
         ("ShapeSDCARD", "sd", (350, 110, 30, 36), ""),
         ("ShapeSma", "sma", (350, 160, 40, 16), "", {"count": 2}),

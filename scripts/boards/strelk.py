@@ -24,7 +24,7 @@ BOARD = {
         ("ShapePCIe_1", "pcie", (124, 70, 56, 12), ""),
         ("ShapeDDR3", "sodimm", (16, 92, 26, 120), "DDR3"),
         ("ShapeSSRAM", "chip", (166, 96, 32, 20), "SSRAM|SRAM"),
-        ("ShapeFlash", "chip", (166, 124, 32, 26), "FLASH"),
+        ("ShapeFlash", "chip", (166, 124, 32, 26), "FLASH|Flash"),
         ("ShapeExtPll_0", "chip", (206, 94, 22, 16), "PLL"),
         ("ShapeExtPll_1", "chip", (206, 116, 22, 16), "PLL"),
         ("ShapeExtPll_2", "chip", (206, 138, 22, 16), "PLL"),
@@ -73,13 +73,15 @@ def extra_pictures(Pic):
     for port, (first, second) in LEDS.items():
         for x in (first, second):
             base.rect(x, LED_Y, 6, 13, fill="#3a3a3a", pen="#101010")
-        base.text(min(first, second), LED_Y + 13, 14, 8, port, size=7, color=SILK)
-    # A setting's name beside its pair of pins.
+        base.text(min(first, second), LED_Y + 13, 14, 9, port, size=8, color=SILK)
+    # A setting's name beside its pair of pins, in rows as far apart as the
+    # pins: 7 pixels high, in bold, so that 1.5V, 2.5V and 3.3V are told
+    # apart.
     for row_top in {y for _, y in HEADERS.values()}:
         for k, volts in enumerate(VOLTS):
-            base.text(2, row_top + 1 + 8 * k, 23, 8, volts, size=7, color=SILK, align="left")
+            base.text(2, row_top + 1 + 8 * k, 21, 8, volts, size=7, color=SILK, bold=True)
     for port, (x, y) in HEADERS.items():
-        base.text(x - 9, y + 15, 8, 10, port, size=7, color=SILK, bold=True)
+        base.text(x - 9, y + 15, 8, 10, port, size=8, color=SILK, bold=True)
         base.rect(x, y, 18, HEADER_H, fill="#161616", pen="#000000")
         for k in range(5):
             for px in (x + 3, x + 12):

@@ -29,7 +29,9 @@ BOARD = {
         ("ShapeEEPROM", "chip", (191, 156, 17, 17), ""),
         (None, "chip", (40, 140, 50, 36), "DDR3"),
         (None, "chip", (40, 186, 50, 36), "DDR3"),
-        ("ShapeEPCQ", "chip", (314, 147, 29, 19), "EPCQ"),
+        # Where the form's EPCQ frame stands: no setting shows it, so the
+        # chip is drawn wide enough for its label.
+        (None, "chip", (318, 144, 36, 24), "EPCQ"),
         (None, "rj45", (10, 60, 40, 34), ""),
         (None, "usb", (60, 60, 26, 20), ""),
         (None, "usb", (100, 60, 26, 20), ""),

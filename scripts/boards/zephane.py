@@ -18,8 +18,7 @@ BOARD = {
         ("ShapeSDCARD", "sd", (300, 54, 40, 43), ""),
         ("ShapeXcvrSma", "sma", (343, 74, 52, 22), "", {"count": 2}),
         ("ShapeXcvrSma2", "sma", (301, 102, 50, 23), "", {"count": 2}),
-        ("ShapeLPDDR2", "chip", (259, 125, 38, 36), ""),
-        (None, "chip", (262, 128, 32, 30), "LPDDR2"),  # its marking, clear of the frame
+        ("ShapeLPDDR2", "chip", (259, 125, 38, 36), "LPDDR2|LP DDR2"),
         ("ShapeSRAM", "chip", (169, 190, 53, 33), "SRAM"),
         ("ShapeGpio", "header", (9, 133, 23, 155), "", {"vertical": True, "count": 20}),
         ("ShapeHSMC", "hsmc", (372, 129, 23, 166), "", {"vertical": True}),
@@ -30,10 +29,10 @@ BOARD = {
         ("Shape2", "mark", (142, 248, 3, 20), "", {"colour": "#d32f2f"}),
         # The four displays under ShapeSeg7: HEX3 and HEX2 (left), HEX1 and
         # HEX0 (right, free whatever the GPIO header carries).
-        (None, "seg7", (42, 260, 38, 35), "", {"count": 2}),
+        (None, "seg7", (38, 260, 42, 35), "", {"count": 2}),
         ("ShapeSeg7_x2", "seg7", (81, 259, 44, 37), "", {"count": 2}),
         ("ShapeSi5338_I2C", "chip", (283, 260, 8, 22), ""),
-        ("ShapeADC", "chip", (187, 278, 51, 13), "ADC"),
+        ("ShapeADC", "chip", (187, 278, 51, 13), "ADC", {"silk": "above"}),
         ("ShapeOSC", "osc", (242, 284, 57, 14), "50M"),
         ("ShapeLED", "led", (40, 299, 319, 13), "", {"count": 18}),
         ("ShapeSwitch", "switch", (34, 316, 186, 35), "", {"count": 10}),

@@ -1,8 +1,10 @@
 // Every board form's pictures as the user sees them, with every box ticked
 // and a card on every connector: each text of a picture, measured by the
-// pixels the real font inks (after any shrinking to its box), lies inside its
-// own box and a pixel clear of the pen of every shown frame it meets, at a
-// readable size; and nothing of a picture but its background reaches the
+// pixels the real font inks (after any shrinking to its box), inks the same
+// drawn unclipped as drawn into its box, lies inside that box, a pixel clear
+// of the outline of the part it labels and of the pen of every shown frame it
+// meets, at a readable size, with the labels of one kind of part on a picture
+// drawn alike; and nothing of a picture but its background reaches the
 // picture's edge. The same runs at 120 dpi in a child process.
 #include <gtest/gtest.h>
 
@@ -13,6 +15,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <memory>
 
 #include "app/BoardForm.h"
@@ -26,8 +30,16 @@
 
 namespace {
 
-// The smallest text a user reads on a board picture.
-constexpr int kReadableText = 7;
+// The smallest text a user reads on a picture; the voltage rows of Strelk's
+// voltage picture ("1.5V" .. "3.3V"), fixed 8 pixels apart, are drawn a
+// pixel smaller.
+constexpr int kReadableText = 8;
+constexpr int kVoltageRowText = 7;
+
+int Readable(const ui::TPicture& picture, const ui::TPictureElement& text) {
+    const bool voltageRow = text.Text.size() == 4 && text.Text[1] == '.' && text.Text[3] == 'V';
+    return picture.Name() == "Strelk_VOL" && voltageRow ? kVoltageRowText : kReadableText;
+}
 
 using qt_forms::Lines;
 using qt_forms::Wanted;
@@ -51,23 +63,41 @@ public:
     explicit InkMeter(double scale) : m_Scale(scale) {}
 
     QRectF Ink(const ui::TPicture& picture, const ui::TPictureElement& e) {
-        const int margin = 40;
-        const QSize size(int(std::ceil((picture.Width() + 2 * margin) * m_Scale)),
-                         int(std::ceil((picture.Height() + 2 * margin) * m_Scale)));
-        if (m_Image.size() != size) m_Image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_Image.setDevicePixelRatio(1.0);
-        m_Image.fill(Qt::transparent);
-        {
-            QPainter painter(&m_Image);
-            painter.scale(m_Scale, m_Scale);
-            painter.translate(margin, margin);
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setRenderHint(QPainter::TextAntialiasing, true);
-            ui::qt::PaintPictureElement(painter, e);
-        }
+        Paint(picture, e, true, m_Image);
+        return Bounds(m_Image);
+    }
+
+    // A text as drawn into its box, and its ink drawn unclipped: empty when
+    // the box cuts off none of it.
+    std::optional<QRectF> CutOffByBox(const ui::TPicture& picture, const ui::TPictureElement& e) {
+        Paint(picture, e, true, m_Image);
+        Paint(picture, e, false, m_Unclipped);
+        if (m_Image == m_Unclipped) return std::nullopt;
+        return Bounds(m_Unclipped);
+    }
+
+private:
+    static constexpr int kMargin = 40;
+
+    void Paint(const ui::TPicture& picture, const ui::TPictureElement& e, bool clipText, QImage& image) const {
+        const QSize size(int(std::ceil((picture.Width() + 2 * kMargin) * m_Scale)),
+                         int(std::ceil((picture.Height() + 2 * kMargin) * m_Scale)));
+        if (image.size() != size) image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(1.0);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(m_Scale, m_Scale);
+        painter.translate(kMargin, kMargin);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        ui::qt::PaintPictureElement(painter, e, clipText);
+    }
+
+    QRectF Bounds(const QImage& image) const {
+        const QSize size = image.size();
         int left = size.width(), top = size.height(), right = -1, bottom = -1;
         for (int y = 0; y < size.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(m_Image.constScanLine(y));
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < size.width(); ++x) {
                 if (qAlpha(line[x]) == 0) continue;
                 left = std::min(left, x);
@@ -77,14 +107,13 @@ public:
             }
         }
         if (right < 0) return QRectF();
-        const double m = margin * m_Scale;
+        const double m = kMargin * m_Scale;
         return QRectF((left - m) / m_Scale, (top - m) / m_Scale, (right - left + 1) / m_Scale,
                       (bottom - top + 1) / m_Scale);
     }
 
-private:
     double m_Scale;
-    QImage m_Image;
+    QImage m_Image, m_Unclipped;
 };
 
 // A pixel of slack for the scaled grid: at 1.25 a device pixel is 0.8 of a
@@ -139,14 +168,30 @@ struct Placement {
     QPoint OnForm;
 };
 
-// Faults of one picture: texts out of their boxes, too small, or under the
-// pen of a shown frame they meet (a text keeps a pixel inside the frame less
-// its pen); elements reaching the edge of the picture (of its host, for a
-// picture drawn onto another), its background apart.
+// The smallest part of the picture whose box holds the text's box; null
+// when none does.
+const ui::TPicturePart* PartHolding(const ui::TPicture& picture, const ui::TPictureElement& text) {
+    const ui::TPicturePart* smallest = nullptr;
+    for (const ui::TPicturePart& part : picture.Parts()) {
+        if (text.X < part.X || text.Y < part.Y || text.X + text.W > part.X + part.W || text.Y + text.H > part.Y + part.H)
+            continue;
+        if (smallest == nullptr || part.W * part.H < smallest->W * smallest->H) smallest = &part;
+    }
+    return smallest;
+}
+
+// Faults of one picture: texts cut by their boxes, out of their boxes, too
+// small, crowding the outline of the part they label (a text keeps a pixel
+// between its ink and the part's outline), under the pen of a shown frame
+// they meet (a text keeps a pixel inside the frame less its pen), or labels
+// of one kind of part drawn at different sizes; elements reaching the edge
+// of the picture (of its host, for a picture drawn onto another), its
+// background apart.
 void CheckPicture(const ui::TPicture& picture, const Placement& place, const std::vector<ShownFrame>& frames,
                   InkMeter& meter, double scale, const std::string& where, std::vector<std::string>& faults) {
     const ui::TPicture& outer = place.Host ? *place.Host : picture;
     const QRectF inside(1, 1, outer.Width() - 2, outer.Height() - 2);
+    std::map<std::string, std::pair<int, std::string>> sizeOfKind;  // the first label seen of each kind
     for (const ui::TPictureElement& e : picture.Elements()) {
         if (!place.Host && IsBackground(picture, e)) continue;
         const QRectF ink = meter.Ink(picture, e);
@@ -154,22 +199,47 @@ void CheckPicture(const ui::TPicture& picture, const Placement& place, const std
         const std::string what = What(e);
         if (!Within(ink.translated(place.InHost), inside, Slack(scale)))
             faults.push_back(where + ": " + what + " reaches the picture's edge (inks " + Describe(ink) + ")");
+        if (e.Kind == ui::TPictureElement::TKind::Ellipse) {
+            const QRectF shownEllipse = ink.translated(place.OnForm);
+            for (const ShownFrame& f : frames) {
+                const QRectF frame(f.Box);
+                if (!frame.intersects(shownEllipse)) continue;
+                const int pen = f.Shape->Pen().Width;
+                if (!Within(shownEllipse, frame.adjusted(pen, pen, -pen, -pen), Slack(scale)))
+                    faults.push_back(where + ": " + what + " inks " + Describe(shownEllipse) + ", under the pen of " +
+                                     f.Shape->Name() + " (" + Describe(frame) + ", pen " + std::to_string(pen) + ")");
+            }
+        }
         if (e.Kind != ui::TPictureElement::TKind::Text) continue;
-        if (!Within(ink, QRectF(e.X, e.Y, e.W, e.H), Slack(scale)))
-            faults.push_back(where + ": " + what + " inks " + Describe(ink) + " out of its box " +
-                             Describe(QRectF(e.X, e.Y, e.W, e.H)));
+        const QRectF box(e.X, e.Y, e.W, e.H);
+        if (const auto whole = meter.CutOffByBox(picture, e))
+            faults.push_back(where + ": " + what + " is cut by its box " + Describe(box) + " (drawn unclipped it inks " +
+                             Describe(*whole) + ")");
+        if (!Within(ink, box, Slack(scale)))
+            faults.push_back(where + ": " + what + " inks " + Describe(ink) + " out of its box " + Describe(box));
         const int size = ui::qt::PictureTextFont(e).pixelSize();
-        if (size < kReadableText)
+        if (size < Readable(picture, e))
             faults.push_back(where + ": " + what + " is drawn " + std::to_string(size) + " px high");
+        if (const ui::TPicturePart* part = PartHolding(picture, e)) {
+            const QRectF outline(part->X, part->Y, part->W, part->H);
+            if (!Within(ink, outline.adjusted(2, 2, -2, -2), Slack(scale)))
+                faults.push_back(where + ": " + what + " inks " + Describe(ink) + ", crowding the outline of its " +
+                                 part->Kind + " (" + Describe(outline) + ")");
+            const auto [first, added] = sizeOfKind.try_emplace(part->Kind, size, what);
+            if (!added && first->second.first != size)
+                faults.push_back(where + ": " + what + " is drawn " + std::to_string(size) + " px high, " +
+                                 first->second.second + " on a " + part->Kind + " " +
+                                 std::to_string(first->second.first) + " px");
+        }
         const QRectF shown = ink.translated(place.OnForm);
         for (const ShownFrame& f : frames) {
-            const QRectF box(f.Box);
-            if (!box.intersects(shown)) continue;
+            const QRectF frame(f.Box);
+            if (!frame.intersects(shown)) continue;
             const int pen = f.Shape->Pen().Width;
-            const QRectF clear = box.adjusted(pen + 1, pen + 1, -(pen + 1), -(pen + 1));
+            const QRectF clear = frame.adjusted(pen + 1, pen + 1, -(pen + 1), -(pen + 1));
             if (!Within(shown, clear, Slack(scale)))
                 faults.push_back(where + ": " + what + " inks " + Describe(shown) + ", under the pen of " +
-                                 f.Shape->Name() + " (" + Describe(box) + ", pen " + std::to_string(pen) + ")");
+                                 f.Shape->Name() + " (" + Describe(frame) + ", pen " + std::to_string(pen) + ")");
         }
     }
 }
@@ -219,8 +289,9 @@ TEST_F(BoardPictures, EveryTextIsWholeAndClearOfTheFramesAndNothingRunsOffItsPic
 }
 
 // Every picture the program carries, on its own (the selector's boards, the
-// cards of every list): texts whole in their boxes at a readable size, and
-// nothing but the background at the edge.
+// cards of every list): texts whole in their boxes at a readable size and
+// clear of their parts' outlines, and nothing but the background at the
+// edge.
 TEST_F(BoardPictures, EveryPictureResourceKeepsItsTextsAndDrawingInside) {
     const double scale = qApp->devicePixelRatio();
     InkMeter meter(scale);

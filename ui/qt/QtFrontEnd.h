@@ -67,8 +67,10 @@ QFont ToQFont(const TFont& font);
 // pixels) until the text fits the width of its box.
 QFont PictureTextFont(const TPictureElement& text);
 void PaintPicture(QPainter& painter, const TPicture& picture, QPointF at, bool withBackground);
-// One element of a picture, in the picture's coordinates.
-void PaintPictureElement(QPainter& painter, const TPictureElement& element);
+// One element of a picture, in the picture's coordinates. A text is clipped
+// to its box unless clipText is false (a box too small for its text shows
+// then what it cuts off).
+void PaintPictureElement(QPainter& painter, const TPictureElement& element, bool clipText = true);
 void PaintCanvas(QPainter& painter, const std::vector<TCanvasOp>& ops);
 
 }  // namespace ui::qt

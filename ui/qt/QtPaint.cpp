@@ -14,6 +14,7 @@ const QStringList kFallbackFamilies = {"Liberation Sans", "Arial", "DejaVu Sans"
 
 const QString kPictureFamily = "DejaVu Sans";
 const int kSmallestPictureText = 6;
+const int kCrispPictureText = 8;
 
 Qt::Alignment ToAlign(TAlignment a) {
     switch (a) {
@@ -53,6 +54,9 @@ QFont PictureTextFont(const TPictureElement& text) {
     const QString string = QString::fromStdString(text.Text);
     while (font.pixelSize() > kSmallestPictureText && QFontMetrics(font).horizontalAdvance(string) > text.W)
         font.setPixelSize(font.pixelSize() - 1);
+    // The smallest texts keep their strokes on the pixel grid, so that
+    // digits as alike as 3 and 5 stay apart.
+    if (font.pixelSize() <= kCrispPictureText) font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
@@ -66,7 +70,7 @@ QFont ToQFont(const TFont& font) {
     return f;
 }
 
-void PaintPictureElement(QPainter& painter, const TPictureElement& e) {
+void PaintPictureElement(QPainter& painter, const TPictureElement& e, bool clipText) {
     QPen pen = e.Pen ? QPen(ToQColor(*e.Pen), e.PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
                      : QPen(Qt::NoPen);
     QBrush brush = e.Fill ? QBrush(ToQColor(*e.Fill)) : QBrush(Qt::NoBrush);
@@ -106,7 +110,8 @@ void PaintPictureElement(QPainter& painter, const TPictureElement& e) {
     case TPictureElement::TKind::Text:
         painter.setFont(PictureTextFont(e));
         painter.setPen(ToQColor(e.TextColor));
-        painter.drawText(QRect(e.X, e.Y, e.W, e.H), int(ToAlign(e.Align) | Qt::AlignVCenter),
+        painter.drawText(QRect(e.X, e.Y, e.W, e.H),
+                         int(ToAlign(e.Align) | Qt::AlignVCenter) | (clipText ? 0 : int(Qt::TextDontClip)),
                          QString::fromStdString(e.Text));
         break;
     }
