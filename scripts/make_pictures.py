@@ -585,6 +585,8 @@ _label_cap = None
 _label_sizes = None
 # Labels left out of the picture being drawn (too small a box to read them).
 DROPPED = []
+# Where the texts drawn put their ink (about), when asked for.
+_inked = None
 
 
 def text_width(text, size, bold=False):
@@ -683,6 +685,9 @@ def _text(p, x, y, w, h, text, size, colour, bold=False):
         across = max(0, min(2, x - px - 1, px + pw - 1 - (x + w)))
         x, y, w, h = x - across, y - down, w + 2 * across, h + 2 * down
     p.text(x, y, w, h, text, size=size, color=colour, bold=bold)
+    if _inked is not None:
+        width = text_width(text, size, bold)
+        _inked.append((x + (w - width) // 2, y + (h - size) // 2, width, size))
 
 
 def _label(p, x, y, w, h, label, colour="#e0e0e0", bold=False, largest=11):
@@ -709,49 +714,49 @@ def _label(p, x, y, w, h, label, colour="#e0e0e0", bold=False, largest=11):
         # A sliver of a part (a slot seen edge on) carries no text.
         return
     size = None if "\n" in label else fit_size(label, w, h, bold, largest)
-    if size is not None:
+    words = label.split(" ")
+    if "\n" in label:
+        split = _two_lines(w, h, [tuple(label.split("\n", 1))], bold, largest)
+    else:
+        split = _two_lines(w, h, [(" ".join(words[:cut]), " ".join(words[cut:])) for cut in range(1, len(words))],
+                           bold, largest)
+    # One line, unless two lines read clearly larger.
+    if size is not None and (split is None or split[0] < size + 2):
         _text(p, x, y, w, h, label, _capped(size), colour, bold)
         return
-    if "\n" in label:
-        _two_lines(p, x, y, w, h, [tuple(label.split("\n", 1))], label, colour, bold, largest)
+    if split is not None:
+        size, lines = _capped(split[0]), split[1]
+        # The two lines a line's height apart, centred in the box.
+        pitch = min(h // 2, line_height(size))
+        top = y + (h - 2 * pitch) // 2
+        for i, line in enumerate(lines):
+            _text(p, x, top + i * pitch, w, pitch, line, size, colour, bold)
         return
-    words = label.split(" ")
-    if len(words) < 2:
+    letters = [c for c in label if c != " "]
+    room = h // max(len(letters), 1)
+    sizes = [fit_size(c, w, room, bold) for c in letters]
+    if "\n" not in label and len(words) < 2 and h >= 2 * w and None not in sizes:
         # A tall narrow part (a memory slot on its side) reads its label
-        # letter under letter.
-        letters = [c for c in label if c != " "]
-        room = h // max(len(letters), 1)
-        sizes = [fit_size(c, w, room, bold) for c in letters]
-        if h >= 2 * w and None not in sizes:
-            size = _capped(min(sizes))
-            # Letters a line apart, the column centred in the box.
-            step = min(room, round(size * 1.2))
-            top = y + (h - step * len(letters)) // 2
-            for i, c in enumerate(letters):
-                _text(p, x, top + i * step, w, step, c, size, colour, bold)
-            return
-        DROPPED.append(label)
+        # letter under letter, the letters a line apart, the column centred
+        # in the box.
+        size = _capped(min(sizes))
+        step = min(room, round(size * 1.2))
+        top = y + (h - step * len(letters)) // 2
+        for i, c in enumerate(letters):
+            _text(p, x, top + i * step, w, step, c, size, colour, bold)
         return
-    _two_lines(p, x, y, w, h, [(" ".join(words[:cut]), " ".join(words[cut:])) for cut in range(1, len(words))],
-               label, colour, bold, largest)
+    DROPPED.append(label)
 
 
-def _two_lines(p, x, y, w, h, choices, label, colour, bold, largest):
-    """A label on two lines, one above the other in the box: of the choices
-    of lines, the one that can be drawn largest."""
+def _two_lines(w, h, choices, bold, largest):
+    """Of the choices of two lines, the one that can be drawn largest in a
+    box of w by h, one above the other: (size, lines), or None."""
     best = None
     for lines in choices:
         sizes = [fit_size(line, w, h // 2, bold, largest) for line in lines]
         if None not in sizes and (best is None or min(sizes) > best[0]):
             best = (min(sizes), lines)
-    if best is None:
-        DROPPED.append(label)
-        return
-    size, lines = best
-    size = _capped(size)
-    top = y + (h - 2 * (h // 2)) // 2
-    for i, line in enumerate(lines):
-        _text(p, x, top + i * (h // 2), w, h // 2, line, size, colour, bold)
+    return best
 
 
 def _count(opts, default, across):
@@ -761,8 +766,10 @@ def _count(opts, default, across):
 def part_fpga(p, x, y, w, h, label, opts):
     p.rect(x, y, w, h, fill="#242424", pen="#0a0a0a", width=2, radius=3)
     p.rect(x + 4, y + 4, w - 8, h - 8, fill="#3a3a3a", radius=2)
-    p.ellipse(x + 6, y + 6, 4, 4, fill="#5a5a5a")
-    _label(p, x + 4, y + 4, w - 8, h - 8, label or "FPGA", "#a8a8a8", True)
+    # The name keeps off the die's edge by twice a label's room; the pin-1
+    # mark stands where it does not run into the name.
+    _marked(p, (x + 6, y + 6, 4, 4), "#5a5a5a", lambda q: _label(q, x + 6, y + 6, w - 12, h - 12, label or "FPGA",
+                                                                "#a8a8a8", True))
 
 
 def _clear_box(x, y, w, h):
@@ -778,13 +785,26 @@ def _round_margin(margin):
     return max(margin - 2, 0) if _label_inset else margin
 
 
+def _marked(p, mark, colour, draw_label):
+    """A part's label (what draw_label draws into the picture it is given)
+    and its pin-1 mark, a dot at the box mark, left out where it would run
+    into the label's ink."""
+    global _inked
+    marking, _inked = Pic(0, 0), []
+    draw_label(marking)
+    inked, _inked = _inked, None
+    if not any(_meet(mark, box, 4) for box in inked):
+        p.ellipse(*mark, fill=colour)
+    p.lines += marking.lines[1:]
+
+
 def part_chip(p, x, y, w, h, label, opts):
     p.rect(x, y, w, h, fill="#1e1e1e", pen="#000000", radius=1)
-    # The pin-1 mark, where it does not run into the chip's marking.
-    if w >= 8 and h >= 8 and (not label or h >= 26):
-        m = _label_inset + 1 if _label_inset else 2
-        p.ellipse(x + m, y + m, 3, 3, fill="#555555")
-    _label(p, x, y, w, h, label, "#bdbdbd")
+    m = _label_inset + 1 if _label_inset else 2
+    if w >= 8 and h >= 8:
+        _marked(p, (x + m, y + m, 3, 3), "#555555", lambda q: _label(q, x, y, w, h, label, "#bdbdbd"))
+    else:
+        _label(p, x, y, w, h, label, "#bdbdbd")
 
 
 def part_osc(p, x, y, w, h, label, opts):
@@ -1187,7 +1207,9 @@ def described_board(desc, canvas_width=None):
         tx, ty, tw, th = title_box
         p.rect(tx - ox, ty - oy, tw, th, fill="#f5f5f5", pen="#bdbdbd", radius=3)
         _part_box = (tx - ox, ty - oy, tw, th)
-        _label(p, tx - ox, ty - oy, tw, th, desc["title"], "#1a1a1a", True, largest=14)
+        # The name keeps a pixel more off the plate's edge than a part's
+        # label keeps off its outline.
+        _label(p, tx - ox + 1, ty - oy + 1, tw - 2, th - 2, desc["title"], "#1a1a1a", True, largest=14)
         _part_box = None
         p.add(f"part plate {tx - ox} {ty - oy} {tw} {th}")
     for (bx, by, bw, bh), text in silk_labels:
