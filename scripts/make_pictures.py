@@ -720,8 +720,9 @@ def _label(p, x, y, w, h, label, colour="#e0e0e0", bold=False, largest=11):
     else:
         split = _two_lines(w, h, [(" ".join(words[:cut]), " ".join(words[cut:])) for cut in range(1, len(words))],
                            bold, largest)
-    # One line, unless two lines read clearly larger.
-    if size is not None and (split is None or split[0] < size + 2):
+    # One line, unless it would be drawn at the smallest size and two lines
+    # read larger.
+    if size is not None and (split is None or size > READABLE or split[0] <= size):
         _text(p, x, y, w, h, label, _capped(size), colour, bold)
         return
     if split is not None:
@@ -1103,8 +1104,9 @@ EDGE_KINDS = {"header", "hsmc", "kvir", "fmc", "sodimm", "rj45", "usb", "vga", "
               "pcie", "power", "serial", "sfp", "qsfp", "sma", "ps2"}
 
 # A label printed on the board beside its part ({"silk": "above"}, "below",
-# "left" or "right"): its size in pixels, and the room it leaves between its
-# box and the part.
+# "left" or "right"; the part's label, or with "silk_label" a text of its
+# own beside the part's label): its size in pixels, and the room it leaves
+# between its box and the part.
 SILK_SIZE = 9
 SILK_GAP = 2
 
@@ -1141,11 +1143,15 @@ def _meet(a, b, margin=0):
             a[1] < b[1] + b[3] + margin and b[1] < a[1] + a[3] + margin)
 
 
+def _silk_text(part):
+    return _options(part).get("silk_label", part[3])
+
+
 def silk_box(part):
     """The box of a part's label printed beside it: as wide as the text and
     a pixel more on each side, as high as a line, centred on the part's side
     that the option names."""
-    (px, py, pw, ph), text, side = part[2], part[3], _options(part)["silk"]
+    (px, py, pw, ph), text, side = part[2], _silk_text(part), _options(part)["silk"]
     bw, bh = text_width(text, SILK_SIZE) + 2, line_height(SILK_SIZE)
     if side in ("above", "below"):
         bx = px + (pw - bw) // 2
@@ -1185,7 +1191,7 @@ def described_board(desc, canvas_width=None):
 
     # Labels printed on the board beside their parts (a part too small to
     # carry its own), in panel coordinates.
-    silk_labels = [(silk_box(part), part[3]) for part in desc["parts"] if _options(part).get("silk")]
+    silk_labels = [(silk_box(part), _silk_text(part)) for part in desc["parts"] if _options(part).get("silk")]
     standing = [part[2] for part in desc["parts"]] + ([title_box] if title_box else [])
     # Every part, name plate and printed label stands on the board (a
     # connector may cover its edge, none runs out past it), and no printed
@@ -1220,7 +1226,7 @@ def described_board(desc, canvas_width=None):
         frame's pen and take at most the size cap."""
         global _label_inset, _label_cap, _part_box
         frame, kind, (_, _, pw, ph), label = part[:4]
-        if _options(part).get("silk"):
+        if _options(part).get("silk") and "silk_label" not in _options(part):
             label = ""  # printed beside the part
         box = _drawn(part, x, y)
         if kind not in EDGE_KINDS:

@@ -14,7 +14,7 @@ const QStringList kFallbackFamilies = {"Liberation Sans", "Arial", "DejaVu Sans"
 
 const QString kPictureFamily = "DejaVu Sans";
 const int kSmallestPictureText = 6;
-const int kCrispPictureText = 8;
+const int kCrispPictureText = 7;
 
 Qt::Alignment ToAlign(TAlignment a) {
     switch (a) {
@@ -54,9 +54,6 @@ QFont PictureTextFont(const TPictureElement& text) {
     const QString string = QString::fromStdString(text.Text);
     while (font.pixelSize() > kSmallestPictureText && QFontMetrics(font).horizontalAdvance(string) > text.W)
         font.setPixelSize(font.pixelSize() - 1);
-    // The smallest texts keep their strokes on the pixel grid, so that
-    // digits as alike as 3 and 5 stay apart.
-    if (font.pixelSize() <= kCrispPictureText) font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
@@ -107,13 +104,20 @@ void PaintPictureElement(QPainter& painter, const TPictureElement& e, bool clipT
         painter.drawPolygon(poly);
         break;
     }
-    case TPictureElement::TKind::Text:
-        painter.setFont(PictureTextFont(e));
+    case TPictureElement::TKind::Text: {
+        // Drawn pixel for pixel, the smallest texts keep their strokes on
+        // the pixel grid, so that digits as alike as 3 and 5 stay apart (on
+        // a scaled screen the grid of the font is not the screen's).
+        QFont font = PictureTextFont(e);
+        if (font.pixelSize() <= kCrispPictureText && painter.deviceTransform().type() <= QTransform::TxTranslate)
+            font.setHintingPreference(QFont::PreferFullHinting);
+        painter.setFont(font);
         painter.setPen(ToQColor(e.TextColor));
         painter.drawText(QRect(e.X, e.Y, e.W, e.H),
                          int(ToAlign(e.Align) | Qt::AlignVCenter) | (clipText ? 0 : int(Qt::TextDontClip)),
                          QString::fromStdString(e.Text));
         break;
+    }
     }
 }
 
