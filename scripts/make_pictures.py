@@ -35,18 +35,33 @@ functions of PART_KINDS below ("fpga", "chip", "osc", "led", "button",
 "rj45", "usb", "sma", "vga", "hdmi", "audio", "sd", "sata", "pcie", "fan",
 "power", "jumper", "block", "mark", "ir", "ps2", "serial", "sfp", "qsfp").
 Every part is also written into the picture as a `part KIND X Y W H` line
-(not drawn), so that the form's test can tell what a frame stands over. A board without a description keeps a
-generic drawing of its family (BOARDS) in the selector. A description
-module may also define extra_pictures(Pic), returning (resource, Pic) pairs:
-further pictures its form shows (written beside the board pictures).
+(not drawn), so that the form's test can tell what a frame stands over, and
+so is the name plate (`part plate ...`). A part's options may also ask for
+its label to be printed on the board beside it ({"silk": "above"}, "below",
+"left" or "right"), where the part is too small to carry it, or with
+"silk_label" for a text of its own beside the part's label. A board without
+a description keeps a generic drawing of its family (BOARDS) in the
+selector. A description module may also define extra_pictures(Pic),
+returning (resource, Pic) pairs: further pictures its form shows (written
+beside the board pictures).
+
+Parts stand on the board: only connectors and sockets (EDGE_KINDS) reach
+over its outline, every other part is drawn inside it, and nothing runs out
+past the board's edge. Labels are fitted here by the font's advance widths
+and by how far its ink reaches above and below the middle of its box
+(measured off the font as the program paints it, at 96 and at 120 dpi): at
+8 pixels or more, a pixel clear of their part's outline and of a frame's
+pen, in a box that holds their whole line; the labels of one kind of part on
+a picture share one size. Round features (button caps, jacks, lenses) keep
+clear of a frame's pen as well. A label that cannot be read is left out and
+named on the output.
 
 The form's test checks that every highlight frame of every board form lies
 inside its picture, over a drawn part of the kind the frame names and not
 mostly on a larger part of another kind; the Qt tests measure every text as
-the picture font inks it: inside its box, clear of the pen of every frame
-over it, at least 7 pixels high, and nothing but a picture's background
-reaching its edge. Labels are fitted here by the font's advance widths (a
-label that cannot be read is left out and named on the output).
+the picture font inks it, drawn into its box and unclipped, at 96 and at
+120 dpi, against these rules, and that nothing but a picture's background
+reaches its edge.
 
 Usage: scripts/make_pictures.py            (from anywhere)
 """
@@ -167,9 +182,11 @@ def chip(p, x, y, w, h, pins=4, label=None):
         p.line(x - 3, py, x, py, pen="#c8c8c8")
         p.line(x + w, py, x + w + 3, py, pen="#c8c8c8")
     p.rect(x, y, w, h, fill="#1e1e1e", pen="#000000")
-    p.ellipse(x + 2, y + 2, 3, 3, fill="#555555")
-    if label:
-        p.text(x, y, w, h, label, size=READABLE, color="#bdbdbd")
+    if not label:
+        p.ellipse(x + 2, y + 2, 3, 3, fill="#555555")
+    else:
+        # The marking keeps a pixel clear of the package's outline.
+        p.text(x + 2, y, w - 4, h, label, size=READABLE, color="#bdbdbd")
 
 
 def lens(p, cx, cy, r):
@@ -254,8 +271,8 @@ def feature(p, kind):
             p.rect(16 + i * 13, 32, 9, 12, fill="#e0e0e0", pen="#616161")
             p.rect(18 + i * 13, 34 + (i % 2) * 4, 5, 4, fill="#424242")
     elif kind == "adc":
-        chip(p, 15, 21, 18, 16, pins=3, label="ADC")
-        chip(p, 47, 21, 18, 16, pins=3, label="DAC")
+        chip(p, 13, 21, 22, 16, pins=3, label="ADC")
+        chip(p, 45, 21, 22, 16, pins=3, label="DAC")
         for x in (16, 48):
             p.ellipse(x, 39, 7, 7, fill=GOLD, pen=GOLD_DARK)
             p.ellipse(x + 9, 39, 7, 7, fill=GOLD, pen=GOLD_DARK)
@@ -312,7 +329,7 @@ def card(name, label, family, kind, badges=()):
     size = 10 if len(label) <= 5 else 8
     p.text(15, 48, 50, 12, label, size=size, color="#1a1a1a", bold=True)
     for i, b in enumerate(badges):
-        x = 50 - i * 28
+        x = 49 - i * 28
         p.rect(x, 17, 26, 11, fill=BADGE[b], radius=2)
         p.text(x, 17, 26, 11, b, size=READABLE, color="#ffffff", bold=True)
     return name, p

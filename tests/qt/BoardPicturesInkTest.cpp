@@ -4,8 +4,10 @@
 // drawn unclipped as drawn into its box, lies inside that box, a pixel clear
 // of the outline of the part it labels and of the pen of every shown frame it
 // meets, at a readable size, with the labels of one kind of part on a picture
-// drawn alike; and nothing of a picture but its background reaches the
-// picture's edge. The same runs at 120 dpi in a child process.
+// drawn alike; a round feature (a button cap, a jack, a lens) under a shown
+// frame stays inside the frame less its pen; and nothing of a picture but its
+// background reaches the picture's edge. The same runs at 120 dpi in a child
+// process.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,8 +18,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "app/BoardForm.h"
 #include "app/FormChoices.h"
@@ -168,6 +170,20 @@ struct Placement {
     QPoint OnForm;
 };
 
+// Ink shown on the form that meets a shown frame stays inside the frame less
+// its pen, gap pixels clear of the pen.
+void CheckClearOfPens(const QRectF& shown, int gap, const std::vector<ShownFrame>& frames, double scale,
+                      const std::string& what, std::vector<std::string>& faults) {
+    for (const ShownFrame& f : frames) {
+        const QRectF frame(f.Box);
+        if (!frame.intersects(shown)) continue;
+        const int clear = f.Shape->Pen().Width + gap;
+        if (!Within(shown, frame.adjusted(clear, clear, -clear, -clear), Slack(scale)))
+            faults.push_back(what + " inks " + Describe(shown) + ", under the pen of " + f.Shape->Name() + " (" +
+                             Describe(frame) + ", pen " + std::to_string(f.Shape->Pen().Width) + ")");
+    }
+}
+
 // The smallest part of the picture whose box holds the text's box; null
 // when none does.
 const ui::TPicturePart* PartHolding(const ui::TPicture& picture, const ui::TPictureElement& text) {
@@ -184,9 +200,9 @@ const ui::TPicturePart* PartHolding(const ui::TPicture& picture, const ui::TPict
 // small, crowding the outline of the part they label (a text keeps a pixel
 // between its ink and the part's outline), under the pen of a shown frame
 // they meet (a text keeps a pixel inside the frame less its pen), or labels
-// of one kind of part drawn at different sizes; elements reaching the edge
-// of the picture (of its host, for a picture drawn onto another), its
-// background apart.
+// of one kind of part drawn at different sizes; round features running
+// under the pen of a shown frame; elements reaching the edge of the picture
+// (of its host, for a picture drawn onto another), its background apart.
 void CheckPicture(const ui::TPicture& picture, const Placement& place, const std::vector<ShownFrame>& frames,
                   InkMeter& meter, double scale, const std::string& where, std::vector<std::string>& faults) {
     const ui::TPicture& outer = place.Host ? *place.Host : picture;
@@ -199,17 +215,8 @@ void CheckPicture(const ui::TPicture& picture, const Placement& place, const std
         const std::string what = What(e);
         if (!Within(ink.translated(place.InHost), inside, Slack(scale)))
             faults.push_back(where + ": " + what + " reaches the picture's edge (inks " + Describe(ink) + ")");
-        if (e.Kind == ui::TPictureElement::TKind::Ellipse) {
-            const QRectF shownEllipse = ink.translated(place.OnForm);
-            for (const ShownFrame& f : frames) {
-                const QRectF frame(f.Box);
-                if (!frame.intersects(shownEllipse)) continue;
-                const int pen = f.Shape->Pen().Width;
-                if (!Within(shownEllipse, frame.adjusted(pen, pen, -pen, -pen), Slack(scale)))
-                    faults.push_back(where + ": " + what + " inks " + Describe(shownEllipse) + ", under the pen of " +
-                                     f.Shape->Name() + " (" + Describe(frame) + ", pen " + std::to_string(pen) + ")");
-            }
-        }
+        if (e.Kind == ui::TPictureElement::TKind::Ellipse)
+            CheckClearOfPens(ink.translated(place.OnForm), 0, frames, scale, where + ": " + what, faults);
         if (e.Kind != ui::TPictureElement::TKind::Text) continue;
         const QRectF box(e.X, e.Y, e.W, e.H);
         if (const auto whole = meter.CutOffByBox(picture, e))
@@ -231,16 +238,7 @@ void CheckPicture(const ui::TPicture& picture, const Placement& place, const std
                                  first->second.second + " on a " + part->Kind + " " +
                                  std::to_string(first->second.first) + " px");
         }
-        const QRectF shown = ink.translated(place.OnForm);
-        for (const ShownFrame& f : frames) {
-            const QRectF frame(f.Box);
-            if (!frame.intersects(shown)) continue;
-            const int pen = f.Shape->Pen().Width;
-            const QRectF clear = frame.adjusted(pen + 1, pen + 1, -(pen + 1), -(pen + 1));
-            if (!Within(shown, clear, Slack(scale)))
-                faults.push_back(where + ": " + what + " inks " + Describe(shown) + ", under the pen of " +
-                                 f.Shape->Name() + " (" + Describe(frame) + ", pen " + std::to_string(pen) + ")");
-        }
+        CheckClearOfPens(ink.translated(place.OnForm), 1, frames, scale, where + ": " + what, faults);
     }
 }
 
