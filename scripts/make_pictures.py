@@ -1209,19 +1209,21 @@ def described_board(desc, canvas_width=None):
     # Labels printed on the board beside their parts (a part too small to
     # carry its own), in panel coordinates.
     silk_labels = [(silk_box(part), _silk_text(part)) for part in desc["parts"] if _options(part).get("silk")]
-    standing = [part[2] for part in desc["parts"]] + ([title_box] if title_box else [])
+    silk_boxes = [box for box, _ in silk_labels]
+    plate = [title_box] if title_box else []
+    standing = [part[2] for part in desc["parts"]] + plate
     # Every part, name plate and printed label stands on the board (a
     # connector may cover its edge, none runs out past it), and no printed
     # label on another's place.
     board_box = (ox + dx + 1, oy + 1, w - 2, h - 2)
-    for box in [_drawn(part) for part in desc["parts"]] + standing[len(desc["parts"]):] + [b for b, _ in silk_labels]:
+    for box in [_drawn(part) for part in desc["parts"]] + plate + silk_boxes:
         if not _inside(box, board_box):
             raise SystemExit(f"{desc['resource']}: {box} runs out past the board's edge {board_box}")
     for box, text in silk_labels:
         for other in standing:
             if _meet(box, other, 1):
                 raise SystemExit(f"{desc['resource']}: the label {text!r} at {box} runs into {other}")
-    standing += [b for b, _ in silk_labels]
+    standing += silk_boxes
     for hx, hy in ((6, 6), (w - 16, 6), (6, h - 16), (w - 16, h - 16)):
         if not any(covers(box, hx, hy) for box in standing):
             p.ellipse(dx + hx, hy, 10, 10, fill="#d9d9d9", pen="#8f8f8f")
