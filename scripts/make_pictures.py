@@ -1259,9 +1259,6 @@ def described_board(desc, canvas_width=None):
         _label_cap = None
         _part_box = None
 
-    def alike(part):
-        return part[1]
-
     # Parts of one kind (the chips, the oscillators, the QSFP+ cages) label
     # alike: at the size the longest of their labels can take.
     global _label_sizes
@@ -1270,7 +1267,7 @@ def described_board(desc, canvas_width=None):
         _label_sizes = []
         draw(Pic(cw, h), part, part[2][0] - ox, part[2][1] - oy)
         if _label_sizes:
-            shared[alike(part)] = min(shared.get(alike(part), 99), min(_label_sizes))
+            shared[part[1]] = min(shared.get(part[1], 99), min(_label_sizes))
     _label_sizes = None
     for part in desc["parts"]:
         frame, kind, (px, py, pw, ph) = part[:3]
@@ -1278,7 +1275,7 @@ def described_board(desc, canvas_width=None):
         if x < dx or y < 0 or x + pw > dx + w or y + ph > h:
             raise SystemExit(f"{desc['resource']}: part {frame or kind} at {(px, py, pw, ph)} leaves the picture")
         DROPPED.clear()
-        draw(p, part, x, y, shared.get(alike(part)))
+        draw(p, part, x, y, shared.get(kind))
         if DROPPED and canvas_width is None:
             print(f"{name}: {frame or kind} at {(px, py, pw, ph)}: no room to read {DROPPED}")
         p.add(f"part {kind} {x} {y} {pw} {ph}")

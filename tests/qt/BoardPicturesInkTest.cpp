@@ -64,18 +64,15 @@ class InkMeter {
 public:
     explicit InkMeter(double scale) : m_Scale(scale) {}
 
-    QRectF Ink(const ui::TPicture& picture, const ui::TPictureElement& e) {
+    // Given cutOff, the element is drawn unclipped as well: where that inks
+    // other pixels than drawn into its box, cutOff gets its whole ink.
+    QRectF Ink(const ui::TPicture& picture, const ui::TPictureElement& e, std::optional<QRectF>* cutOff = nullptr) {
         Paint(picture, e, true, m_Image);
+        if (cutOff != nullptr) {
+            Paint(picture, e, false, m_Unclipped);
+            *cutOff = m_Image == m_Unclipped ? std::nullopt : std::optional<QRectF>(Bounds(m_Unclipped));
+        }
         return Bounds(m_Image);
-    }
-
-    // A text as drawn into its box, and its ink drawn unclipped: empty when
-    // the box cuts off none of it.
-    std::optional<QRectF> CutOffByBox(const ui::TPicture& picture, const ui::TPictureElement& e) {
-        Paint(picture, e, true, m_Image);
-        Paint(picture, e, false, m_Unclipped);
-        if (m_Image == m_Unclipped) return std::nullopt;
-        return Bounds(m_Unclipped);
     }
 
 private:
@@ -210,18 +207,20 @@ void CheckPicture(const ui::TPicture& picture, const Placement& place, const std
     std::map<std::string, std::pair<int, std::string>> sizeOfKind;  // the first label seen of each kind
     for (const ui::TPictureElement& e : picture.Elements()) {
         if (!place.Host && IsBackground(picture, e)) continue;
-        const QRectF ink = meter.Ink(picture, e);
-        if (ink.isEmpty()) continue;
+        const bool isText = e.Kind == ui::TPictureElement::TKind::Text;
+        std::optional<QRectF> whole;
+        const QRectF ink = meter.Ink(picture, e, isText ? &whole : nullptr);
         const std::string what = What(e);
+        const QRectF box(e.X, e.Y, e.W, e.H);
+        if (whole)
+            faults.push_back(where + ": " + what + " is cut by its box " + Describe(box) + " (drawn unclipped it inks " +
+                             Describe(*whole) + ")");
+        if (ink.isEmpty()) continue;
         if (!Within(ink.translated(place.InHost), inside, Slack(scale)))
             faults.push_back(where + ": " + what + " reaches the picture's edge (inks " + Describe(ink) + ")");
         if (e.Kind == ui::TPictureElement::TKind::Ellipse)
             CheckClearOfPens(ink.translated(place.OnForm), 0, frames, scale, where + ": " + what, faults);
-        if (e.Kind != ui::TPictureElement::TKind::Text) continue;
-        const QRectF box(e.X, e.Y, e.W, e.H);
-        if (const auto whole = meter.CutOffByBox(picture, e))
-            faults.push_back(where + ": " + what + " is cut by its box " + Describe(box) + " (drawn unclipped it inks " +
-                             Describe(*whole) + ")");
+        if (!isText) continue;
         if (!Within(ink, box, Slack(scale)))
             faults.push_back(where + ": " + what + " inks " + Describe(ink) + " out of its box " + Describe(box));
         const int size = ui::qt::PictureTextFont(e).pixelSize();
