@@ -39,7 +39,8 @@ Every part is also written into the picture as a `part KIND X Y W H` line
 so is the name plate (`part plate ...`). A part's options may also ask for
 its label to be printed on the board beside it ({"silk": "above"}, "below",
 "left" or "right"), where the part is too small to carry it, or with
-"silk_label" for a text of its own beside the part's label. A board without
+"silk_label" for a text of its own beside the part's label, and {"spacing":
+N} puts N pixels after each letter of its label. A board without
 a description keeps a generic drawing of its family (BOARDS) in the
 selector. A description module may also define extra_pictures(Pic),
 returning (resource, Pic) pairs: further pictures its form shows (written
@@ -53,15 +54,19 @@ and by how far its ink reaches above and below the middle of its box
 8 pixels or more, a pixel clear of their part's outline and of a frame's
 pen, in a box that holds their whole line; the labels of one kind of part on
 a picture share one size. Round features (button caps, jacks, lenses) keep
-clear of a frame's pen as well. A label that cannot be read is left out and
-named on the output.
+clear of a frame's pen as well, and so do the rows of a framed part (LEDs,
+switch levers, edge fingers) where the frame less its pen has room for
+them. A label that cannot be read is left out and named on the output. A
+board's name plate keeps PLATE_ROOM pixels inside the board's outline,
+rounded corners included, or the script stops naming the board.
 
 The form's test checks that every highlight frame of every board form lies
 inside its picture, over a drawn part of the kind the frame names and not
 mostly on a larger part of another kind; the Qt tests measure every text as
 the picture font inks it, drawn into its box and unclipped, at 96 and at
-120 dpi, against these rules, and that nothing but a picture's background
-reaches its edge.
+120 dpi, against these rules, that every drawing fits the frames shown
+over it in every state of the form, and that nothing but a picture's
+background reaches its edge.
 
 Usage: scripts/make_pictures.py            (from anywhere)
 """
@@ -102,9 +107,9 @@ class Pic:
         pts = " ".join(f"{x},{y}" for x, y in points)
         self.add(f"poly {pts}" + opts(fill=fill, pen=pen, width=width))
 
-    def text(self, x, y, w, h, text, size=None, color=None, bold=False, align=None):
+    def text(self, x, y, w, h, text, size=None, color=None, bold=False, align=None, spacing=None):
         quoted = '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
-        extra = opts(size=size, color=color, align=align) + (" bold" if bold else "")
+        extra = opts(size=size, color=color, align=align, spacing=spacing) + (" bold" if bold else "")
         self.add(f"text {x} {y} {w} {h} {quoted}{extra}")
 
     def write(self, path):
@@ -451,6 +456,33 @@ BOARDS = [  # resource, name on the board, family, features
 ]
 
 
+# A board's name plate keeps this many pixels between it and the inside of
+# the board's outline, rounded corners included.
+PLATE_ROOM = 4
+
+
+def check_plate(name, plate, outline, pen, radius):
+    """Stops, naming the board, where its name plate (x, y, w, h) comes
+    nearer than PLATE_ROOM to the inside of the board's outline: a rectangle
+    (x, y, w, h) drawn with a pen of that width inside it and corners of that
+    radius (on the pen's middle, as the painter rounds them)."""
+    x, y, w, h = plate
+    left, top = outline[0] + pen, outline[1] + pen
+    right, bottom = outline[0] + outline[2] - pen, outline[1] + outline[3] - pen
+    r = radius - pen / 2
+    room = [x - left, y - top, right - (x + w), bottom - (y + h)]
+    for cx, cy, px, py, sx, sy in ((left + r, top + r, x, y, -1, -1), (right - r, top + r, x + w, y, 1, -1),
+                                   (left + r, bottom - r, x, y + h, -1, 1),
+                                   (right - r, bottom - r, x + w, y + h, 1, 1)):
+        # A corner of the plate out in a rounded corner of the board.
+        ax, ay = (px - cx) * sx, (py - cy) * sy
+        if ax > 0 and ay > 0:
+            room.append(r - math.hypot(ax, ay))
+    if min(room) < PLATE_ROOM:
+        raise SystemExit(f"{name}: the name plate at {plate} keeps {min(room):.1f} px from the board's outline "
+                         f"(it keeps {PLATE_ROOM})")
+
+
 def board(name, label, family, features):
     fill, outline, silk = BOARD_FAMILY[family]
     seed = zlib.crc32(name.encode())
@@ -550,6 +582,7 @@ def board(name, label, family, features):
         p.rect(244, 172, 52, 26, fill="#1b2433", pen="#0b0f16")
         p.rect(248, 176, 44, 18, fill="#7cb342")
     # The name plate.
+    check_plate(name, (150, 216, 150, 28), (2, 2, 396, 252), 3, 12)
     p.rect(150, 216, 150, 28, fill="#f5f5f5", pen="#bdbdbd", radius=4)
     size = 16 if len(label) <= 10 else 13
     p.text(150, 216, 150, 28, label, size=size, color="#1a1a1a", bold=True)
@@ -604,13 +637,18 @@ _label_sizes = None
 DROPPED = []
 # Where the texts drawn put their ink (about), when asked for.
 _inked = None
+# Pixels added after each letter of the labels of the part being drawn (a
+# part's "spacing" option): a small label whose letters would touch, as the
+# L's of "PLL" at 9 pixels do, reads with its letters apart.
+_spacing = 0
 
 
 def text_width(text, size, bold=False):
     """The width of a text in the picture font at that pixel size (the sum
     of its glyphs' advances, as the painter measures it to fit a box)."""
     table = _ADVANCE[bool(bold)]
-    return math.ceil(sum(table[ord(c) - 32] if 32 <= ord(c) < 127 else 1000 for c in text) * size / 1000)
+    advances = sum(table[ord(c) - 32] if 32 <= ord(c) < 127 else 1000 for c in text)
+    return math.ceil(advances * size / 1000) + _spacing * len(text)
 
 
 # How far the ink of a line reaches above and below the middle of the box it
@@ -701,7 +739,7 @@ def _text(p, x, y, w, h, text, size, colour, bold=False):
         down = max(0, min((line_height(size) - h + 1) // 2, y - py - 1, py + ph - 1 - (y + h)))
         across = max(0, min(2, x - px - 1, px + pw - 1 - (x + w)))
         x, y, w, h = x - across, y - down, w + 2 * across, h + 2 * down
-    p.text(x, y, w, h, text, size=size, color=colour, bold=bold)
+    p.text(x, y, w, h, text, size=size, color=colour, bold=bold, spacing=_spacing or None)
     if _inked is not None:
         width = text_width(text, size, bold)
         _inked.append((x + (w - width) // 2, y + (h - size) // 2, width, size))
@@ -831,18 +869,30 @@ def part_osc(p, x, y, w, h, label, opts):
     _label(p, x, y, w, h, label, "#333333")
 
 
+def _spread(start, length, n):
+    """Where a row of n items (LEDs, switch levers, edge fingers) is spread
+    along a part drawn from start over length pixels: a pixel inside its
+    edge, or, under a frame whose pen leaves room for the items, inside the
+    frame less its pen and a pixel clear of it (the frame's rectangle is a
+    pixel outside the drawn part)."""
+    pen = _label_inset
+    if pen and (length - 2) // n - 1 <= length + 2 - 2 * pen:
+        return start + pen, length - 2 * pen
+    return start + 1, length - 2
+
+
 def part_led(p, x, y, w, h, label, opts):
     vertical = opts.get("vertical", h > w)
     n = _count(opts, 8, (h if vertical else w) // 5)
     colour = opts.get("colour", "#e53935")
     p.rect(x, y, w, h, fill="#2b2b2b", radius=1)
+    start, length = _spread(y, h, n) if vertical else _spread(x, w, n)
     for i in range(n):
+        at, size = start + length * i // n, max(length // n - 1, 1)
         if vertical:
-            cy = y + 1 + (h - 2) * i // n
-            p.rect(x + 1, cy, w - 2, max((h - 2) // n - 1, 1), fill=colour)
+            p.rect(x + 1, at, w - 2, size, fill=colour)
         else:
-            cx = x + 1 + (w - 2) * i // n
-            p.rect(cx, y + 1, max((w - 2) // n - 1, 1), h - 2, fill=colour)
+            p.rect(at, y + 1, size, h - 2, fill=colour)
 
 
 def part_button(p, x, y, w, h, label, opts):
@@ -866,13 +916,13 @@ def part_switch(p, x, y, w, h, label, opts):
     vertical = opts.get("vertical", h > w)
     n = _count(opts, 4, (h if vertical else w) // 5)
     p.rect(x, y, w, h, fill="#1565c0", pen="#0d3c7a")
+    start, length = _spread(y, h, n) if vertical else _spread(x, w, n)
     for i in range(n):
+        at, size = start + length * i // n, max(length // n - 1, 1)
         if vertical:
-            cy = y + 1 + (h - 2) * i // n
-            p.rect(x + 2, cy, max(w // 2 - 2, 1), max((h - 2) // n - 1, 1), fill="#f5f5f5")
+            p.rect(x + 2, at, max(w // 2 - 2, 1), size, fill="#f5f5f5")
         else:
-            cx = x + 1 + (w - 2) * i // n
-            p.rect(cx, y + 2, max((w - 2) // n - 1, 1), max(h // 2 - 2, 1), fill="#f5f5f5")
+            p.rect(at, y + 2, size, max(h // 2 - 2, 1), fill="#f5f5f5")
 
 
 def part_dip(p, x, y, w, h, label, opts):
@@ -1026,12 +1076,12 @@ def part_sata(p, x, y, w, h, label, opts):
 def part_pcie(p, x, y, w, h, label, opts):
     p.rect(x, y, w, h, fill=GOLD_DARK)
     vertical = h > w
-    if vertical:
-        for ty in range(y + 1, y + h - 1, 3):
-            p.rect(x + 1, ty, w - 2, 2, fill=GOLD)
-    else:
-        for tx in range(x + 1, x + w - 1, 3):
-            p.rect(tx, y + 1, 2, h - 2, fill=GOLD)
+    start, length = _spread(y, h, max((h - 2) // 3, 1)) if vertical else _spread(x, w, max((w - 2) // 3, 1))
+    for at in range(start, start + length - 1, 3):
+        if vertical:
+            p.rect(x + 1, at, w - 2, 2, fill=GOLD)
+        else:
+            p.rect(at, y + 1, 2, h - 2, fill=GOLD)
 
 
 def part_fan(p, x, y, w, h, label, opts):
@@ -1230,6 +1280,7 @@ def described_board(desc, canvas_width=None):
     global _part_box
     if title_box:
         tx, ty, tw, th = title_box
+        check_plate(name, (tx - ox, ty - oy, tw, th), (dx + 1, 1, w - 2, h - 2), 2, 10)
         p.rect(tx - ox, ty - oy, tw, th, fill="#f5f5f5", pen="#bdbdbd", radius=3)
         _part_box = (tx - ox, ty - oy, tw, th)
         # The name keeps a pixel more off the plate's edge than a part's
@@ -1243,7 +1294,7 @@ def described_board(desc, canvas_width=None):
     def draw(pic, part, x, y, cap=None):
         """Draws a part at (x, y) of pic; its labels keep clear of its
         frame's pen and take at most the size cap."""
-        global _label_inset, _label_cap, _part_box
+        global _label_inset, _label_cap, _part_box, _spacing
         frame, kind, (_, _, pw, ph), label = part[:4]
         if _options(part).get("silk") and "silk_label" not in _options(part):
             label = ""  # printed beside the part
@@ -1254,10 +1305,12 @@ def described_board(desc, canvas_width=None):
         _label_inset = desc.get("frame_pen", FRAME_PEN) if frame else 0
         _label_cap = cap
         _part_box = (x, y, pw, ph)
+        _spacing = _options(part).get("spacing", 0)
         PART_KINDS[kind](pic, *box, label, _options(part))
         _label_inset = 0
         _label_cap = None
         _part_box = None
+        _spacing = 0
 
     # Parts of one kind (the chips, the oscillators, the QSFP+ cages) label
     # alike: at the size the longest of their labels can take.

@@ -34,6 +34,8 @@ namespace ui {
 //   size=N          text height in pixels, 1..512 (default 12)
 //   color=#RRGGBB   text colour (default black)
 //   bold            bold text
+//   spacing=N       pixels added after each letter of a text, 0..16 (default
+//                   0): letters of a small text that would touch stand apart
 //   align=left|center|right
 //                   text alignment in its box (default center)
 //
@@ -131,6 +133,8 @@ void Options(const std::vector<std::string>& words, size_t first, TPictureElemen
             e.Radius = Number(value, 0, 2048);
         } else if (key == "size" && isText) {
             e.TextSize = Number(value, 1, 512);
+        } else if (key == "spacing" && isText) {
+            e.LetterSpacing = Number(value, 0, 16);
         } else if (key == "color" && isText) {
             e.TextColor = Colour(value);
         } else if (key == "align" && isText) {

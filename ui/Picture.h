@@ -26,6 +26,7 @@ struct TPictureElement {
     std::string Text;
     int TextSize = 12;                 // pixels
     bool Bold = false;
+    int LetterSpacing = 0;             // pixels after each letter
     TAlignment Align = taCenter;
     TColor TextColor = clBlack;
 };

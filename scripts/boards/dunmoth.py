@@ -8,7 +8,7 @@ BOARD = {
     "family": "c5",
     "origin": (8, 40),
     "title": "Dunmoth",
-    "title_at": (296, 298, 90, 18),
+    "title_at": (296, 294, 90, 18),
     "parts": [
         ("ShapeBBB_P9", "header", (60, 46, 230, 16), "", {"count": 23}),
         ("ShapeHdmiTx", "hdmi", (320, 60, 50, 28), ""),

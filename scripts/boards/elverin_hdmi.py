@@ -7,7 +7,7 @@ BOARD = {
     "family": "c5",
     "origin": (8, 48),
     "title": "Elverin-HDMI",
-    "title_at": (288, 222, 116, 20),
+    "title_at": (284, 222, 116, 20),
     "parts": [
         ("ShapeGpio0", "header", (59, 49, 202, 22), "GPIO 0", {"count": 20}),
         ("ShapeArduino_0", "header", (60, 72, 194, 16), "", {"rows": 1, "count": 26}),

@@ -19,8 +19,8 @@ BOARD = {
         ("ShapeTvDecode", "chip", (208, 48, 25, 41), "TV"),
         ("ShapeVGA", "vga", (238, 48, 49, 41), ""),
         ("ShapeEthernet", "rj45", (294, 48, 30, 50), ""),
-        ("ShapeRS232", "serial", (330, 48, 55, 41), ""),
-        ("ShapePS2", "ps2", (382, 86, 23, 23), ""),
+        ("ShapeRS232", "serial", (330, 48, 55, 40), ""),
+        ("ShapePS2", "ps2", (382, 87, 23, 22), ""),
         ("ShapeGpio0", "header", (338, 116, 26, 101), "", {"count": 20}),
         ("ShapeGpio1", "header", (374, 116, 26, 101), "", {"count": 20}),
         ("ShapeLCD", "lcd", (40, 188, 153, 69), "LCD"),
@@ -29,10 +29,12 @@ BOARD = {
         ("ShapeSDCARD", "sd", (354, 224, 49, 49), ""),
         ("ShapeSRAM", "chip", (212, 244, 37, 29), "SRAM"),
         ("ShapeFlash", "chip", (276, 244, 37, 30), "Flash"),
-        # Eight digits in two blocks of four, the green LED between them.
-        ("ShapeSeg7", "seg7", (49, 264, 65, 30), "", {"count": 4}),
+        # Eight digits in two blocks of four, the green LED between them (its
+        # frame stands where it does); the blocks, alike, are centred in
+        # ShapeSeg7 less its pen, the right one beside the LED.
+        ("ShapeSeg7", "seg7", (44, 264, 60, 30), "", {"count": 4}),
         ("ShapeLEDG8", "led", (115, 274, 12, 12), "", {"count": 1, "colour": "#43a047"}),
-        ("ShapeSeg7", "seg7", (128, 264, 65, 30), "", {"count": 4}),
+        ("ShapeSeg7", "seg7", (127, 264, 60, 30), "", {"count": 4}),
         ("ShapeLED", "led", (40, 296, 345, 17), "", {"count": 27}),
         ("ShapeSwitch", "switch", (32, 314, 233, 23), "", {"count": 18}),
         ("ShapeButton", "button", (288, 314, 95, 25), "", {"count": 4}),

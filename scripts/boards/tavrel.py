@@ -11,7 +11,7 @@ BOARD = {
     "frame_pen": 4,
     "origin": (8, 40),
     "title": "Tavrel",
-    "title_at": (336, 236, 66, 18),
+    "title_at": (334, 228, 66, 18),
     "parts": [
         # The socket lies along the lower edge of its frame, right of the
         # KVIR 2 connector and under the oscillator; the LEDs and the

@@ -35,7 +35,8 @@ BOARD = {
         ("ShapeSeg7", "seg7", (62, 234, 200, 36), "", {"count": 8}),
         ("ShapeButton", "button", (270, 236, 96, 32), "", {"count": 4}),
         ("ShapeSwitch", "switch", (62, 282, 200, 28), "", {"count": 18}),
-        ("ShapePCIeSoftIP", "pcie", (262, 322, 108, 26), ""),
+        # The edge fingers, under the Hard IP frame and inside the Soft IP
+        # frame around it (262, 322, 108, 26).
         ("ShapePCIeHardIP", "pcie", (266, 326, 100, 18), ""),
     ],
 }

@@ -24,13 +24,15 @@ BOARD = {
         ("ShapeHSMC", "hsmc", (372, 129, 23, 166), "", {"vertical": True}),
         ("Shape1", "block", (68, 202, 100, 47), "", {"colour": "#fff8e1"}),
         # The S1/S2 dip switch the note names, under the note; the red
-        # pointer runs from the note down onto it.
-        (None, "dip", (130, 266, 27, 20), "", {"count": 2}),
+        # pointer runs from the note down onto its top edge.
+        (None, "dip", (130, 267, 27, 20), "", {"count": 2}),
         ("Shape2", "mark", (142, 248, 3, 20), "", {"colour": "#d32f2f"}),
-        # The four displays under ShapeSeg7: HEX3 and HEX2 (left), HEX1 and
-        # HEX0 (right, free whatever the GPIO header carries).
-        (None, "seg7", (38, 260, 42, 35), "", {"count": 2}),
-        ("ShapeSeg7_x2", "seg7", (81, 259, 44, 37), "", {"count": 2}),
+        # The four displays under ShapeSeg7 (41, 259, 84, 37): HEX3 and HEX2
+        # (left), HEX1 and HEX0 (right, under ShapeSeg7_x2 (81, 259, 44, 37),
+        # free whatever the GPIO header carries). The two pairs are drawn
+        # alike, inside both frames less their pens.
+        (None, "seg7", (43, 260, 39, 35), "", {"count": 2}),
+        (None, "seg7", (84, 260, 39, 35), "", {"count": 2}),
         ("ShapeSi5338_I2C", "chip", (283, 260, 8, 22), ""),
         ("ShapeADC", "chip", (187, 278, 51, 13), "ADC", {"silk": "above"}),
         ("ShapeOSC", "osc", (242, 284, 57, 14), "50M"),

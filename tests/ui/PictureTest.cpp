@@ -20,7 +20,7 @@ TEST(Pictures, ParseSizeAndElements) {
                                "ellipse -5 5 20 20\n"
                                "line 0 0 399 255 width=2\n"
                                "poly 1,1 10,1 5,9 fill=#00ff00\n"
-                               "text 0 200 400 40 \"Say \\\"hi\\\" \\\\ there\" size=16 bold align=left color=#123456\n",
+                               "text 0 200 400 40 \"Say \\\"hi\\\" \\\\ there\" size=16 bold spacing=1 align=left color=#123456\n",
                                &error))
         << error;
     EXPECT_EQ(p.Width(), 400);
@@ -40,6 +40,7 @@ TEST(Pictures, ParseSizeAndElements) {
     EXPECT_TRUE(text.Bold);
     EXPECT_EQ(text.Align, taLeftJustify);
     EXPECT_EQ(text.TextSize, 16);
+    EXPECT_EQ(text.LetterSpacing, 1);
 }
 
 TEST(Pictures, RejectMalformedTextWhole) {
@@ -58,6 +59,8 @@ TEST(Pictures, RejectMalformedTextWhole) {
         {"size 4 4\ntext 0 0 4 4 \"open\n", "line 2: unterminated text"},
         {"size 4 4\npoly 1,1 2,2\n", "line 2: poly needs at least 3 points"},
         {"size 4 4\nline 0 0 1 1 width=0\n", "line 2: number out of range '0'"},
+        {"size 4 4\ntext 0 0 4 4 \"a\" spacing=17\n", "line 2: number out of range '17'"},
+        {"size 4 4\nrect 0 0 1 1 spacing=1\n", "line 2: bad option 'spacing=1'"},
     };
     for (const auto& [text, message] : bad) {
         TPicture p;

@@ -50,6 +50,7 @@ QFont PictureTextFont(const TPictureElement& text) {
     font.setFamilies({kPictureFamily});
     font.setPixelSize(std::max(text.TextSize, 1));
     font.setBold(text.Bold);
+    if (text.LetterSpacing > 0) font.setLetterSpacing(QFont::AbsoluteSpacing, text.LetterSpacing);
     // A text never runs out of its box: it is drawn smaller instead.
     const QString string = QString::fromStdString(text.Text);
     while (font.pixelSize() > kSmallestPictureText && QFontMetrics(font).horizontalAdvance(string) > text.W)
