@@ -881,14 +881,29 @@ def _spread(start, length, n):
     return start + 1, length - 2
 
 
+def _row(start, length, n, pitch=None):
+    """Where each of n items stands along a stretch (start, length): (at,
+    size) pairs, the items alike. Without a pitch the row fills the stretch
+    from end to end, the items at least a pixel apart; with one, the items
+    stand pitch pixels from one to the next, the row centred in the
+    stretch."""
+    if pitch:
+        size = pitch - 1
+        pad = max((length - (n - 1) * pitch - size) // 2, 0)
+        return [(start + pad + pitch * i, size) for i in range(n)]
+    size = max(length // n - 1, 1)
+    if n == 1:
+        return [(start + (length - size) // 2, size)]
+    room = max(length - size, 0)
+    return [(start + (2 * room * i + n - 1) // (2 * (n - 1)), size) for i in range(n)]
+
+
 def part_led(p, x, y, w, h, label, opts):
     vertical = opts.get("vertical", h > w)
     n = _count(opts, 8, (h if vertical else w) // 5)
     colour = opts.get("colour", "#e53935")
     p.rect(x, y, w, h, fill="#2b2b2b", radius=1)
-    start, length = _spread(y, h, n) if vertical else _spread(x, w, n)
-    for i in range(n):
-        at, size = start + length * i // n, max(length // n - 1, 1)
+    for at, size in _row(*(_spread(y, h, n) if vertical else _spread(x, w, n)), n):
         if vertical:
             p.rect(x + 1, at, w - 2, size, fill=colour)
         else:
@@ -916,9 +931,7 @@ def part_switch(p, x, y, w, h, label, opts):
     vertical = opts.get("vertical", h > w)
     n = _count(opts, 4, (h if vertical else w) // 5)
     p.rect(x, y, w, h, fill="#1565c0", pen="#0d3c7a")
-    start, length = _spread(y, h, n) if vertical else _spread(x, w, n)
-    for i in range(n):
-        at, size = start + length * i // n, max(length // n - 1, 1)
+    for at, size in _row(*(_spread(y, h, n) if vertical else _spread(x, w, n)), n):
         if vertical:
             p.rect(x + 2, at, max(w // 2 - 2, 1), size, fill="#f5f5f5")
         else:
@@ -1076,8 +1089,9 @@ def part_sata(p, x, y, w, h, label, opts):
 def part_pcie(p, x, y, w, h, label, opts):
     p.rect(x, y, w, h, fill=GOLD_DARK)
     vertical = h > w
-    start, length = _spread(y, h, max((h - 2) // 3, 1)) if vertical else _spread(x, w, max((w - 2) // 3, 1))
-    for at in range(start, start + length - 1, 3):
+    # Fingers 2 pixels wide, 3 apart.
+    start, length = _spread(y, h, max((h - 1) // 3, 1)) if vertical else _spread(x, w, max((w - 1) // 3, 1))
+    for at, _ in _row(start, length, max((length + 1) // 3, 1), pitch=3):
         if vertical:
             p.rect(x + 1, at, w - 2, 2, fill=GOLD)
         else:

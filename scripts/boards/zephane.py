@@ -30,9 +30,10 @@ BOARD = {
         # The four displays under ShapeSeg7 (41, 259, 84, 37): HEX3 and HEX2
         # (left), HEX1 and HEX0 (right, under ShapeSeg7_x2 (81, 259, 44, 37),
         # free whatever the GPIO header carries). The two pairs are drawn
-        # alike, inside both frames less their pens.
-        (None, "seg7", (43, 260, 39, 35), "", {"count": 2}),
-        (None, "seg7", (84, 260, 39, 35), "", {"count": 2}),
+        # alike, inside both frames less their pens and clear of the pen of
+        # ShapeSeg7_x2 between them.
+        (None, "seg7", (43, 260, 38, 35), "", {"count": 2}),
+        (None, "seg7", (84, 260, 38, 35), "", {"count": 2}),
         ("ShapeSi5338_I2C", "chip", (283, 260, 8, 22), ""),
         ("ShapeADC", "chip", (187, 278, 51, 13), "ADC", {"silk": "above"}),
         ("ShapeOSC", "osc", (242, 284, 57, 14), "50M"),
