@@ -1,6 +1,8 @@
 // The picture format and the pictures the program carries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/Platform.h"
@@ -137,6 +139,52 @@ TEST(Pictures, EveryCardAndSelectorPictureIsThere) {
         EXPECT_LE(p.Height(), 320) << name;  // fits the selector's panel
     }
     EXPECT_EQ(platform::FindResource("OBN_80_BITMAP"), platform::FindResource("obn_80_bitmap"));
+}
+
+// The room between a box and the inside of a rounded outline: the board's
+// rectangle drawn with its pen inside it, its corners rounded on the pen's
+// middle.
+double RoomInside(const TPicturePart& box, const TPictureElement& outline) {
+    const double pen = outline.PenWidth;
+    const double left = outline.X + pen, top = outline.Y + pen;
+    const double right = outline.X + outline.W - pen, bottom = outline.Y + outline.H - pen;
+    const double r = outline.Radius - pen / 2;
+    double room = std::min({box.X - left, box.Y - top, right - (box.X + box.W), bottom - (box.Y + box.H)});
+    const struct {
+        double Cx, Cy, Px, Py, Sx, Sy;
+    } corners[] = {{left + r, top + r, double(box.X), double(box.Y), -1, -1},
+                   {right - r, top + r, double(box.X + box.W), double(box.Y), 1, -1},
+                   {left + r, bottom - r, double(box.X), double(box.Y + box.H), -1, 1},
+                   {right - r, bottom - r, double(box.X + box.W), double(box.Y + box.H), 1, 1}};
+    for (const auto& c : corners) {
+        const double ax = (c.Px - c.Cx) * c.Sx, ay = (c.Py - c.Cy) * c.Sy;
+        if (ax > 0 && ay > 0) room = std::min(room, r - std::hypot(ax, ay));
+    }
+    return room;
+}
+
+// A board's name plate keeps 4 pixels clear of the inside of the board's
+// outline, at its rounded corners too.
+TEST(Pictures, EveryNamePlateKeepsClearOfItsBoardsOutline) {
+    int plates = 0;
+    for (const platform::Resource* r : platform::AllResources()) {
+        TPicture p;
+        if (!p.LoadFromResource(r->Name)) continue;
+        for (const TPicturePart& plate : p.Parts()) {
+            if (plate.Kind != "plate") continue;
+            ++plates;
+            // The board: the largest rounded outline around the plate.
+            const TPictureElement* board = nullptr;
+            for (const TPictureElement& e : p.Elements())
+                if (e.Kind == TPictureElement::TKind::Rect && e.Pen && e.Radius > 0 && e.X <= plate.X &&
+                    e.Y <= plate.Y && e.X + e.W >= plate.X + plate.W && e.Y + e.H >= plate.Y + plate.H &&
+                    (board == nullptr || e.W * e.H > board->W * board->H))
+                    board = &e;
+            ASSERT_NE(board, nullptr) << r->Name;
+            EXPECT_GE(RoomInside(plate, *board), 4.0) << r->Name;
+        }
+    }
+    EXPECT_GT(plates, 0);
 }
 
 }  // namespace
