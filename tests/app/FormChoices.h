@@ -9,13 +9,19 @@
 
 namespace form_choices {
 
+// Every peripheral box the user can tick, ticked.
+inline void TickEveryBox(ui::TForm* form) {
+    auto* family = dynamic_cast<TBoardFormBase*>(form);
+    if (family == nullptr) return;
+    for (ui::TCheckBox* box : family->BoundControls().Flags)
+        if (!box->Checked() && box->CanUserAct()) box->UserClick();
+}
+
 inline void ChooseEverything(ui::TForm* form, const std::string& prefix = "P_") {
     auto* family = dynamic_cast<TBoardFormBase*>(form);
     if (family == nullptr) return;
-    const TBoardFormBase::TBoundControls controls = family->BoundControls();
-    for (ui::TCheckBox* box : controls.Flags)
-        if (!box->Checked() && box->CanUserAct()) box->UserClick();
-    for (const auto& [combo, edit] : controls.Connectors) {
+    TickEveryBox(form);
+    for (const auto& [combo, edit] : family->BoundControls().Connectors) {
         if (!combo->CanUserAct() || combo->Items().Count() < 2) continue;
         combo->UserSelect(combo->Items().Count() - 1);
         if (!prefix.empty() && edit->CanUserAct()) edit->UserType(prefix);

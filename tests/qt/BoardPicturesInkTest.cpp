@@ -413,13 +413,6 @@ void CollectLists(const ui::TWinControl* parent, std::vector<std::string>& names
     }
 }
 
-void TickEveryBox(ui::TForm* form) {
-    auto* family = dynamic_cast<TBoardFormBase*>(form);
-    if (family == nullptr) return;
-    for (ui::TCheckBox* box : family->BoundControls().Flags)
-        if (!box->Checked() && box->CanUserAct()) box->UserClick();
-}
-
 class BoardPictures : public qt_forms::BoardFormsFixture {
 protected:
     // The board's form as a new user opens it: no "default.cfg" of an
@@ -466,13 +459,13 @@ TEST_F(BoardPictures, EveryTextIsWholeAndEveryDrawingFitsItsFramesInEveryStateOf
         if (!Wanted(form)) continue;
         SCOPED_TRACE(form->Name() + " at scale " + Num(scale));
         Look(checker, form, "as opened");
-        TickEveryBox(form);
+        form_choices::TickEveryBox(form);
         Look(checker, form, "every box ticked");
         std::vector<std::string> lists;
         CollectLists(form, lists);
         for (const std::string& name : lists) {
             form = OpenAfresh(id);
-            TickEveryBox(form);
+            form_choices::TickEveryBox(form);
             auto* list = form->Find<ui::TComboBox>(name);
             if (list == nullptr || !list->CanUserAct()) continue;
             for (int i = 0; i < list->Items().Count(); ++i) {
