@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 
@@ -447,6 +448,24 @@ TEST_F(BoardPictures, TheFontOfThePicturesIsInstalled) {
     EXPECT_EQ(QFontInfo(ui::qt::PictureTextFont(text)).family(), "DejaVu Sans");
 }
 
+// Texts are measured with the fonts a fresh machine has once the install
+// script has run, not with whatever else this machine carries: the forms'
+// font falls back to one of them too.
+TEST_F(BoardPictures, TextsAreMeasuredWithTheFontsTheInstallScriptInstalls) {
+#ifdef QUILLON_TEST_FONTCONFIG
+    if (std::string(std::getenv("FONTCONFIG_FILE")) != QUILLON_TEST_FONTCONFIG)
+        GTEST_SKIP() << "FONTCONFIG_FILE names another font configuration";
+    // Qt names the generic families too.
+    const QStringList generic = {"Sans Serif", "Serif", "Monospace"};
+    for (const QString& family : QFontDatabase::families())
+        EXPECT_TRUE(family.startsWith("DejaVu ") || generic.contains(family)) << family.toStdString();
+    ui::TFont formFont;
+    EXPECT_EQ(QFontInfo(ui::qt::ToQFont(formFont)).family(), "DejaVu Sans");
+#else
+    GTEST_SKIP() << "the install script's fonts are not known to dpkg here";
+#endif
+}
+
 // Every state in which a frame can show: as the form opens; every box
 // ticked; from there each item of each list on its own; every box ticked
 // with a card on every connector.
@@ -498,7 +517,7 @@ TEST_F(BoardPictures, EveryPictureResourceKeepsItsTextsAndDrawingInside) {
 // The same at 120 dpi.
 TEST(BoardPicturesAt120Dpi, EveryTextIsWholeAndNothingRunsOffItsPicture) {
     if (qt_forms::IsChildAt120Dpi()) GTEST_SKIP() << "runs as the child of itself";
-    qt_forms::ExpectPassingAt120Dpi("BoardPictures.*", "3 tests");
+    qt_forms::ExpectPassingAt120Dpi("BoardPictures.*", "4 tests");
 }
 
 }  // namespace
