@@ -872,7 +872,7 @@ def part_osc(p, x, y, w, h, label, opts):
 def _spread(start, length, n):
     """Where a row of n items (LEDs, switch levers, edge fingers) is spread
     along a part drawn from start over length pixels: a pixel inside its
-    edge, or, under a frame whose pen leaves room for the items, inside the
+    edge, or, under a frame whose pen leaves room for an item, inside the
     frame less its pen and a pixel clear of it (the frame's rectangle is a
     pixel outside the drawn part)."""
     pen = _label_inset
